@@ -1,0 +1,69 @@
+#!/usr/bin/env bash
+# Runs a Windows test program under Wine, headless, in a throwaway prefix.
+#
+#   wine-run.sh --prefix-root DIR PROGRAM [ARGS...]
+#
+# The prefix is created once under DIR and reused. QZ_WINE_CONFIG selects a
+# variant of it (a comma-separated list, applied in order):
+#   default   plain prefix (the default)
+#   winxp64   Windows version set to XP x64 (GetVersionEx reports 5.2)
+#   dpi120    120 logical pixels per inch on the screen
+# The system default language follows LC_ALL of the calling environment.
+set -euo pipefail
+
+root=
+if [[ ${1:-} == --prefix-root ]]; then
+  root=$2
+  shift 2
+fi
+[[ -n $root ]] || root=${QZ_WINE_ROOT:-${TMPDIR:-/tmp}/qz-wine}
+[[ $# -ge 1 ]] || { echo "usage: $0 --prefix-root DIR PROGRAM [ARGS...]" >&2; exit 2; }
+
+wine=$(command -v wine64 || true)
+[[ -n $wine ]] || wine=/usr/lib/wine/wine64
+wineserver=$(command -v wineserver || true)
+[[ -n $wineserver ]] || wineserver=/usr/lib/wine/wineserver
+[[ -x $wine ]] || { echo "wine64 not found (install the wine64 package)" >&2; exit 2; }
+
+config=${QZ_WINE_CONFIG:-default}
+name=${config//,/-}
+prefix=$root/$name
+
+export WINEPREFIX=$prefix
+export WINEARCH=win64
+export WINEDEBUG=${QZ_WINEDEBUG:--all}
+# No debugger on a crash (the test fails instead of hanging); no Mono or Gecko installers.
+export WINEDLLOVERRIDES="winedbg.exe=d;mscoree=d;mshtml=d${WINEDLLOVERRIDES:+;$WINEDLLOVERRIDES}"
+unset DISPLAY WAYLAND_DISPLAY
+
+make_prefix() {
+  local tmp=$prefix.new
+  rm -rf "$tmp"
+  mkdir -p "$tmp"
+  WINEPREFIX=$tmp "$wine" wineboot -i >/dev/null 2>&1
+  WINEPREFIX=$tmp "$wine" reg add 'HKCU\Software\Wine\Drivers' /v Graphics /d null /f >/dev/null 2>&1
+  local item
+  IFS=, read -ra items <<<"$config"
+  for item in "${items[@]}"; do
+    case $item in
+      default) ;;
+      winxp64) WINEPREFIX=$tmp "$wine" winecfg -v winxp64 >/dev/null 2>&1 ;;
+      dpi120)
+        WINEPREFIX=$tmp "$wine" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d 120 /f >/dev/null 2>&1 ;;
+      *) echo "wine-run.sh: unknown configuration '$item'" >&2; exit 2 ;;
+    esac
+  done
+  WINEPREFIX=$tmp "$wineserver" -w
+  mv "$tmp" "$prefix"
+}
+
+if [[ ! -d $prefix ]]; then
+  mkdir -p "$root"
+  exec 9>"$root/.lock-$name"
+  flock 9
+  [[ -d $prefix ]] || make_prefix
+  flock -u 9
+  exec 9>&-
+fi
+
+exec "$wine" "$@"
