@@ -8,6 +8,8 @@
 #   default   plain prefix (the default)
 #   winxp64   Windows version set to XP x64 (GetVersionEx reports 5.2)
 #   dpi120    120 logical pixels per inch on the screen
+#   tag=NAME  no change; only keeps a prefix of its own (for tests that alter
+#             the prefix, such as installing fake programs)
 # The system default language follows LC_ALL of the calling environment.
 set -euo pipefail
 
@@ -27,6 +29,7 @@ wineserver=$(command -v wineserver || true)
 
 config=${QZ_WINE_CONFIG:-default}
 name=${config//,/-}
+name=${name//=/-}
 prefix=$root/$name
 
 export WINEPREFIX=$prefix
@@ -46,7 +49,7 @@ make_prefix() {
   IFS=, read -ra items <<<"$config"
   for item in "${items[@]}"; do
     case $item in
-      default) ;;
+      default | tag=*) ;;
       winxp64) WINEPREFIX=$tmp "$wine" winecfg -v winxp64 >/dev/null 2>&1 ;;
       dpi120)
         WINEPREFIX=$tmp "$wine" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d 120 /f >/dev/null 2>&1 ;;

@@ -1,0 +1,4 @@
+# Sources of the context help (paths relative to Core/Resources).
+set(QZ_HELP_SOURCES
+  help/HelpManager.cpp
+)
