@@ -1,4 +1,8 @@
 # Sources of the dialog re-layout (paths relative to Core/Resources).
 set(QZ_RELAYOUT_SOURCES
   relayout/LocalizationManager.cpp
+  relayout/Engine.cpp
+  relayout/Dispatch.cpp
+  # Property-sheet pages.
+  relayout/BasicPage1071.cpp
 )

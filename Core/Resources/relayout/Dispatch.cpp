@@ -1,0 +1,27 @@
+#include "Dispatch.h"
+
+#include "Routines.h"
+
+namespace {
+
+struct DispatchEntry {
+    std::uint32_t templateId;
+    RelayoutRoutine routine;
+};
+
+// Template id -> entry routine. Several ids of one dialog family may share
+// a routine.
+constexpr DispatchEntry kDispatch[] = {
+    {1071, ReLayOutDlg_BasicPage1071},
+};
+
+}  // namespace
+
+RelayoutRoutine FindRelayoutRoutine(std::uint32_t templateId) {
+    for (const DispatchEntry& entry : kDispatch) {
+        if (entry.templateId == templateId) {
+            return entry.routine;
+        }
+    }
+    return nullptr;
+}

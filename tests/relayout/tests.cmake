@@ -1,0 +1,41 @@
+# Re-layout: the context, the primitives and the tables.
+
+add_library(qz_row_model STATIC ${CMAKE_CURRENT_LIST_DIR}/RowModel.cpp)
+target_link_libraries(qz_row_model PUBLIC qz_test_support)
+target_include_directories(qz_row_model PUBLIC ${CMAKE_CURRENT_LIST_DIR})
+
+# Each program runs in the configurations whose conditions it must see:
+# the OS flag clear (Windows XP), a small screen (120 dots per inch on a
+# 768-pixel desktop), and the system languages some rows ask for.
+set(QZ_RELAYOUT_RUNS
+  "default|QZ_EXPECT_OS_FLAG=1|QZ_EXPECT_SMALL_SCREEN=0|QZ_EXPECT_SYSTEM_LANGUAGE=0x0409"
+  "winxp64|QZ_EXPECT_OS_FLAG=0|QZ_EXPECT_SMALL_SCREEN=0"
+  "dpi120|QZ_EXPECT_OS_FLAG=1|QZ_EXPECT_SMALL_SCREEN=1"
+  "winxp64,dpi120|QZ_EXPECT_OS_FLAG=0|QZ_EXPECT_SMALL_SCREEN=1"
+  "default|LC_ALL=ja_JP.UTF-8|QZ_EXPECT_SYSTEM_LANGUAGE=0x0411"
+  "default|LC_ALL=ko_KR.UTF-8|QZ_EXPECT_SYSTEM_LANGUAGE=0x0412"
+  "default|LC_ALL=th_TH.UTF-8|QZ_EXPECT_SYSTEM_LANGUAGE=0x041E"
+)
+
+# qz_add_relayout_test(NAME SOURCES ... [LINK ...]): one program, one run per
+# configuration above (NAME.default, NAME.winxp64, ...).
+function(qz_add_relayout_test name)
+  cmake_parse_arguments(T "" "" "SOURCES;LINK" ${ARGN})
+  foreach(run IN LISTS QZ_RELAYOUT_RUNS)
+    string(REPLACE "|" ";" parts "${run}")
+    list(GET parts 0 config)
+    list(SUBLIST parts 1 -1 env)
+    set(suffix ${config})
+    foreach(item IN LISTS env)
+      if(item MATCHES "^LC_ALL=([a-z][a-z]_[A-Z][A-Z])")
+        set(suffix ${suffix}.${CMAKE_MATCH_1})
+      endif()
+    endforeach()
+    string(REPLACE "," "+" suffix "${suffix}")
+    qz_add_test(${name} SOURCES ${T_SOURCES} LINK ${T_LINK} CONFIG ${config} ENVIRONMENT ${env}
+                RUN_NAME ${name}.${suffix})
+  endforeach()
+endfunction()
+
+qz_add_relayout_test(relayout_context SOURCES ${CMAKE_CURRENT_LIST_DIR}/context_test.cpp LINK QZRC6399_code)
+qz_add_relayout_test(relayout_basic_page SOURCES ${CMAKE_CURRENT_LIST_DIR}/basic_page_test.cpp LINK qz_row_model)
