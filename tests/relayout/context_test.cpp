@@ -68,6 +68,25 @@ TEST(ReLayOut, FillsTheContextInTheSpecifiedOrder) {
     }
 }
 
+TEST(ReLayOut, BasicPageAsksForTheCapabilityRecordInEachRoutine) {
+    qz::TestDialog dialog(qz::DialogSpec{});
+    const std::pair<bool, fake::Calls> cases[] = {
+        {false, {fake::Ui(8), fake::Driver(76)}},
+        {true, {fake::Ui(8), fake::Driver(76), fake::Ui(8), fake::Driver(76)}},  // entry, then variant A
+    };
+    for (const auto& [variantA, tail] : cases) {
+        fake::FakeHost host;
+        host.variantA = variantA;
+        CLocalizationManager m;
+        m.ReLayOut(dialog.hwnd(), 1071, AsHost(host));
+        const fake::Calls& calls = host.calls();
+        ASSERT_GE(calls.size(), tail.size());
+        EXPECT_EQ(fake::Calls(calls.end() - static_cast<std::ptrdiff_t>(tail.size()), calls.end()), tail)
+            << fake::ToString(calls);
+        EXPECT_EQ(calls[calls.size() - tail.size() - 1], fake::UiState(26)) << fake::ToString(calls);
+    }
+}
+
 TEST(ReLayOut, LayoutCodeReplacesTheOverride) {
     qz::TestDialog dialog(qz::DialogSpec{});
     fake::FakeHost host;
