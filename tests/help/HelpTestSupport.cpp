@@ -247,4 +247,14 @@ std::string Narrow(const std::wstring& text) {
     return s;
 }
 
+void PrefixEnvironment::SetUp() {
+    InstallViewer();
+    RegisterHtmlHelp(FakeHtmlHelpPath());
+}
+
+Viewer& TheViewer() {
+    static Viewer viewer;
+    return viewer;
+}
+
 }  // namespace helptest

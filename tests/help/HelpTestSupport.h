@@ -6,6 +6,8 @@
 
 #include <windows.h>
 
+#include <gtest/gtest.h>
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -104,5 +106,15 @@ private:
 
 // ASCII text, one byte per unit (test paths are ASCII).
 std::string Narrow(const std::wstring& text);
+
+// Installs the fake viewer and registers the fake HTML Help, once per test
+// program: ::testing::AddGlobalTestEnvironment(new PrefixEnvironment).
+class PrefixEnvironment : public ::testing::Environment {
+public:
+    void SetUp() override;
+};
+
+// The viewer recorder of this process.
+Viewer& TheViewer();
 
 }  // namespace helptest

@@ -16,19 +16,8 @@
 
 namespace {
 
-class PrefixEnvironment : public ::testing::Environment {
-public:
-    void SetUp() override {
-        helptest::InstallViewer();
-        helptest::RegisterHtmlHelp(helptest::FakeHtmlHelpPath());
-    }
-};
-::testing::Environment* const kPrefix = ::testing::AddGlobalTestEnvironment(new PrefixEnvironment);
-
-helptest::Viewer& TheViewer() {
-    static helptest::Viewer viewer;
-    return viewer;
-}
+::testing::Environment* const kPrefix = ::testing::AddGlobalTestEnvironment(new helptest::PrefixEnvironment);
+using helptest::TheViewer;
 
 // Dialog 101 opens "88847.html"; 1009 opens "102219.html".
 constexpr std::uint32_t kDialog = 101;

@@ -15,19 +15,8 @@
 
 namespace {
 
-class PrefixEnvironment : public ::testing::Environment {
-public:
-    void SetUp() override {
-        helptest::InstallViewer();
-        helptest::RegisterHtmlHelp(helptest::FakeHtmlHelpPath());
-    }
-};
-::testing::Environment* const kPrefix = ::testing::AddGlobalTestEnvironment(new PrefixEnvironment);
-
-helptest::Viewer& TheViewer() {
-    static helptest::Viewer viewer;
-    return viewer;
-}
+::testing::Environment* const kPrefix = ::testing::AddGlobalTestEnvironment(new helptest::PrefixEnvironment);
+using helptest::TheViewer;
 
 CHostUi* AsHost(fake::FakeHost& h) { return static_cast<CHostUi*>(h.ui()); }
 

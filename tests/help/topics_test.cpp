@@ -403,19 +403,8 @@ fake::Calls LaunchCalls() {
 
 // ---- Fixture ----
 
-class PrefixEnvironment : public ::testing::Environment {
-public:
-    void SetUp() override {
-        helptest::InstallViewer();
-        helptest::RegisterHtmlHelp(helptest::FakeHtmlHelpPath());
-    }
-};
-::testing::Environment* const kPrefix = ::testing::AddGlobalTestEnvironment(new PrefixEnvironment);
-
-helptest::Viewer& TheViewer() {
-    static helptest::Viewer viewer;
-    return viewer;
-}
+::testing::Environment* const kPrefix = ::testing::AddGlobalTestEnvironment(new helptest::PrefixEnvironment);
+using helptest::TheViewer;
 
 class TopicTest : public ::testing::Test {
 protected:
