@@ -257,4 +257,12 @@ Viewer& TheViewer() {
     return viewer;
 }
 
+void HelpFixture::SetUp() {
+    ASSERT_TRUE(fakeHelp.loaded());
+    fakeHelp.SetResult(FakeHelpWindow());
+    fakeHelp.Reset();
+    TheViewer().Reset();
+    host.helpDirectory = dir.path();
+}
+
 }  // namespace helptest

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "FakeHost.h"
 #include "FakeHtmlHelp.h"
 
 namespace helptest {
@@ -116,5 +117,17 @@ public:
 
 // The viewer recorder of this process.
 Viewer& TheViewer();
+
+// What every help test starts from: the fake HTML Help loaded and answering
+// with a window, no launches recorded, and a host whose help directory is a
+// fresh temporary directory.
+class HelpFixture : public ::testing::Test {
+protected:
+    void SetUp() override;
+
+    FakeHtmlHelp fakeHelp = FakeHtmlHelp::Load(FakeHtmlHelpPath());
+    TempDirectory dir;
+    fake::FakeHost host;
+};
 
 }  // namespace helptest

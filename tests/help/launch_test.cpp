@@ -23,14 +23,11 @@ using helptest::TheViewer;
 constexpr std::uint32_t kDialog = 101;
 constexpr char kTopic[] = "88847.html";
 
-class LaunchTest : public ::testing::Test {
+class LaunchTest : public helptest::HelpFixture {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(fakeHelp.loaded());
-        fakeHelp.SetResult(helptest::FakeHelpWindow());
-        fakeHelp.Reset();
-        TheViewer().Reset();
-        host.helpDirectory = dir.path();
+        HelpFixture::SetUp();
+        if (HasFatalFailure()) return;
     }
 
     // Opens help for `dialog` and returns the paths HTML Help was asked for.
@@ -49,9 +46,6 @@ protected:
     }
     std::string Dir() const { return helptest::Narrow(dir.path()); }
 
-    helptest::FakeHtmlHelp fakeHelp = helptest::FakeHtmlHelp::Load(helptest::FakeHtmlHelpPath());
-    helptest::TempDirectory dir;
-    fake::FakeHost host;
     qz::TestWindow window{0, 0, 200, 100};
     const qz::Exports& e = qz::ExportsByOrdinal();
 };

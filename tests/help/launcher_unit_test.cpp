@@ -122,21 +122,15 @@ TEST(ShowSmallHelp, ReturnsFalseWithoutAHostCall) {
 
 // ---- LaunchHelp's result ----
 
-class LaunchResult : public ::testing::Test {
+class LaunchResult : public helptest::HelpFixture {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(fakeHelp.loaded());
-        fakeHelp.SetResult(helptest::FakeHelpWindow());
-        fakeHelp.Reset();
-        TheViewer().Reset();
-        host.helpDirectory = dir.path();
+        HelpFixture::SetUp();
+        if (HasFatalFailure()) return;
         manager.AttachHost(AsHost(host));
     }
     void TearDown() override { TheViewer().Wait(TheViewer().Started()); }
 
-    helptest::FakeHtmlHelp fakeHelp = helptest::FakeHtmlHelp::Load(helptest::FakeHtmlHelpPath());
-    helptest::TempDirectory dir;
-    fake::FakeHost host;
     CHelpManager manager;
 };
 

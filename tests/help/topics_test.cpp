@@ -406,14 +406,11 @@ fake::Calls LaunchCalls() {
 ::testing::Environment* const kPrefix = ::testing::AddGlobalTestEnvironment(new helptest::PrefixEnvironment);
 using helptest::TheViewer;
 
-class TopicTest : public ::testing::Test {
+class TopicTest : public helptest::HelpFixture {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(fakeHelp.loaded());
-        fakeHelp.SetResult(helptest::FakeHelpWindow());
-        fakeHelp.Reset();
-        TheViewer().Reset();
-        host.helpDirectory = dir.path();
+        HelpFixture::SetUp();
+        if (HasFatalFailure()) return;
         host.strings[1930] = L"Edit Profile";
         host.strings[6487] = L"TonerTrim:";
     }
@@ -436,9 +433,6 @@ protected:
 
     static std::string Show(const char* topic) { return topic ? topic : "(no help)"; }
 
-    helptest::FakeHtmlHelp fakeHelp = helptest::FakeHtmlHelp::Load(helptest::FakeHtmlHelpPath());
-    helptest::TempDirectory dir;
-    fake::FakeHost host;
     qz::TestWindow window{0, 0, 200, 100};
     const qz::Exports& e = qz::ExportsByOrdinal();
     FakeHtmlHelpCall last{};
