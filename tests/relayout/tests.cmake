@@ -1,6 +1,7 @@
 # Re-layout: the context, the primitives and the tables.
 
-add_library(qz_row_model STATIC ${CMAKE_CURRENT_LIST_DIR}/RowModel.cpp ${CMAKE_CURRENT_LIST_DIR}/BasicPage.cpp)
+add_library(qz_row_model STATIC ${CMAKE_CURRENT_LIST_DIR}/RowModel.cpp ${CMAKE_CURRENT_LIST_DIR}/TableCheck.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/BasicPage.cpp)
 target_link_libraries(qz_row_model PUBLIC qz_test_support)
 target_include_directories(qz_row_model PUBLIC ${CMAKE_CURRENT_LIST_DIR})
 
@@ -40,9 +41,3 @@ endfunction()
 qz_add_relayout_test(relayout_context SOURCES ${CMAKE_CURRENT_LIST_DIR}/context_test.cpp LINK QZRC6399_code)
 qz_add_relayout_test(relayout_basic_page SOURCES ${CMAKE_CURRENT_LIST_DIR}/basic_page_test.cpp LINK qz_row_model)
 
-# A benchmark, not a test: built with the rest, run by hand (see its header).
-add_executable(relayout_bench ${CMAKE_CURRENT_LIST_DIR}/basic_page_bench.cpp)
-target_link_libraries(relayout_bench PRIVATE qz_row_model)
-target_link_options(relayout_bench PRIVATE -static)
-set_target_properties(relayout_bench PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
-add_dependencies(relayout_bench QZRC6399)
