@@ -43,6 +43,23 @@ const std::regex kDropWidth(R"(^drop width (\d+) to (\d+)$)");
 const std::regex kFit(R"(^fit (\d+|K) margin (-?\d+)$)");
 const std::regex kForEach(R"(^for each K of \(((?:\d+, )*\d+)\): (.*)$)");
 const std::regex kIdList(R"(^(?:\d+|K)(, \d+)*$)");
+// "grow 1836 by (w, 3), where w is 10 without and 20 with the OS flag, and
+// 40 more for the whole code 3082"
+const std::regex kComputedWidth(
+    R"(^(.*?) by \(w, (-?\d+)\), where w is (-?\d+) without and (-?\d+) with (.+?), and (-?\d+) more for (.+)$)");
+// "grow 1835 by (15, 2) for the whole code 2070, by (10, 2) for any other
+// code with this low byte"
+const std::regex kForWholeCode(
+    R"(^(.*?) by \((-?\d+), (-?\d+)\) for the whole code (\d+), by \((-?\d+), (-?\d+)\) for any other code with this low byte$)");
+
+// "the OS flag" as a condition phrase: "the OS flag is set"; "the whole code
+// 3082": "the whole code is 3082".
+std::string AsCondition(const std::string& what) {
+    static const std::regex whole(R"(^the whole code (\d+)$)");
+    std::smatch m;
+    if (std::regex_match(what, m, whole)) return "the whole code is " + m[1].str();
+    return what + " is set";
+}
 
 // A row worked out once into the actions it takes, in order. The conditions
 // stay phrases: they are asked of the model when the row is applied.
@@ -60,6 +77,8 @@ struct Action {
     enum StepKind { Grow, Move, GrowDialog, DropWidth, Fit, Shared } step = Grow;
     std::vector<int> ids;   // -1 stands for K
     int a = 0, b = 0, c = 0, d = 0;
+    // A computed width: a plus each amount whose condition holds.
+    std::vector<std::pair<std::string, int>> terms;
     std::string shared;
     std::vector<Action> body;  // ForEach: the steps on K
 };
@@ -79,18 +98,33 @@ bool ParseStep(const std::string& clause, Action& act) {
         act.a = std::stoi(m[2]);
         return true;
     }
-    if (!std::regex_match(clause, m, kAmounts)) {
+    std::string what;
+    if (std::regex_match(clause, m, kComputedWidth)) {
+        what = m[1];
+        act.a = act.c = std::stoi(m[3]);
+        act.b = act.d = std::stoi(m[2]);
+        act.terms.emplace_back(AsCondition(m[5]), std::stoi(m[4]) - std::stoi(m[3]));
+        act.terms.emplace_back(AsCondition(m[7]), std::stoi(m[6]));
+    } else if (std::regex_match(clause, m, kForWholeCode)) {
+        what = m[1];
+        act.a = std::stoi(m[2]);
+        act.b = std::stoi(m[3]);
+        act.condition = "the whole code is " + m[4].str();
+        act.c = std::stoi(m[5]);
+        act.d = std::stoi(m[6]);
+    } else if (std::regex_match(clause, m, kAmounts)) {
+        act.a = act.c = std::stoi(m[2]);
+        act.b = act.d = std::stoi(m[3]);
+        if (m[4].matched) {
+            act.condition = m[4];
+            act.c = std::stoi(m[5]);
+            act.d = std::stoi(m[6]);
+        }
+        what = m[1];
+    } else {
         ADD_FAILURE() << "unknown step: " << clause;
         return false;
     }
-    act.a = act.c = std::stoi(m[2]);
-    act.b = act.d = std::stoi(m[3]);
-    if (m[4].matched) {
-        act.condition = m[4];
-        act.c = std::stoi(m[5]);
-        act.d = std::stoi(m[6]);
-    }
-    const std::string what = m[1];
     if (what == "grow dialog") {
         act.step = Action::GrowDialog;
         return true;
@@ -127,6 +161,12 @@ std::vector<Action> Compile(const std::string& row) {
                 } else if (StartsWith(clause, "Then: ")) {
                     out.push_back(Action::Of(Action::ThenAll));
                     clause = clause.substr(6);
+                } else if (StartsWith(clause, "Then in every case: ")) {
+                    out.push_back(Action::Of(Action::ThenAll));
+                    clause = clause.substr(20);
+                } else if (StartsWith(clause, "then ") && !StartsWith(clause, "then, ")) {
+                    // "step; then step": the next step, in the same branch
+                    clause = clause.substr(5);
                 } else if (StartsWith(clause, "Otherwise: ")) {
                     out.push_back(Action::Of(Action::Otherwise));
                     clause = clause.substr(11);
@@ -147,7 +187,7 @@ std::vector<Action> Compile(const std::string& row) {
                 forEach = -1;
             }
             sentenceStart = false;
-            if (clause.empty()) continue;
+            if (clause.empty() || clause == "nothing") continue;
             std::smatch m;
             if (std::regex_match(clause, m, kForEach)) {
                 Action each = Action::Of(Action::ForEach);
@@ -199,6 +239,9 @@ struct Runner {
         if (!act.condition.empty() && !model.Holds(act.condition)) {
             a = act.c;
             b = act.d;
+        }
+        for (const auto& term : act.terms) {
+            if (model.Holds(term.first)) a += term.second;
         }
         switch (act.step) {
             case Action::GrowDialog:

@@ -6,6 +6,13 @@
 // coordinates, the dialog's window rectangle, combo-box drop widths), given
 // the answer to every condition the row asks. A phrase the model does not
 // know fails the running test.
+//
+// Besides the steps and the "if P: ... Otherwise: ... Then: ..." choices it
+// reads "Then in every case: " as "Then: ", "; then step" as the next step,
+// "nothing" as no step, "step by (w, dy), where w is A without and B with
+// the X, and C more for the whole code N" as one step of a computed width,
+// and "step by (a, b) for the whole code N, by (c, d) for any other code with
+// this low byte" as one step of two amounts.
 #pragma once
 
 #include <windows.h>

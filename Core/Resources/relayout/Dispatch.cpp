@@ -13,6 +13,9 @@ struct DispatchEntry {
 // a routine.
 constexpr DispatchEntry kDispatch[] = {
     {1071, ReLayOutDlg_BasicPage1071},
+    {374, ReLayOutDlg_FontSubstitution374},
+    {919, ReLayOutDlg_ScreenSettings919},
+    {1159, ReLayOutDlg_FontSettings1159},
 };
 
 }  // namespace

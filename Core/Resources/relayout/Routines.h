@@ -6,3 +6,10 @@ class CLocalizationManager;
 
 // Property-sheet pages.
 void ReLayOutDlg_BasicPage1071(CLocalizationManager& context);
+
+// Font dialogs.
+void ReLayOutDlg_FontSettings1159(CLocalizationManager& context);
+void ReLayOutDlg_FontSubstitution374(CLocalizationManager& context);
+
+// Screen Settings dialog.
+void ReLayOutDlg_ScreenSettings919(CLocalizationManager& context);

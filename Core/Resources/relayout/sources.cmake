@@ -5,4 +5,7 @@ set(QZ_RELAYOUT_SOURCES
   relayout/Dispatch.cpp
   # Property-sheet pages.
   relayout/BasicPage1071.cpp
+  # Secondary dialogs.
+  relayout/dialogs/FontDialogs.cpp
+  relayout/dialogs/ScreenSettings919.cpp
 )
