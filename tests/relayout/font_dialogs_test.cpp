@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "FakeHost.h"
+#include "HostCalls.h"
 #include "TableCheck.h"
 
 namespace {
@@ -73,6 +74,25 @@ TEST(FontDialogs, EveryRowOfEveryTable) {
         }
     }
     std::printf("%d cases\n", page.cases());
+}
+
+// The routines read the context only: whatever the code and the variant,
+// they ask the host nothing beyond the fill.
+TEST(FontDialogs, AskTheHostNothingBeyondTheFill) {
+    for (unsigned templateId : {1159u, 374u}) {
+        for (int variant = 0; variant < 3; ++variant) {
+            for (unsigned code : {9u, 18u, 30u, 3082u}) {
+                fake::FakeHost host, fillOnly;
+                for (fake::FakeHost* h : {&host, &fillOnly}) {
+                    h->layoutLanguageCode = code;
+                    h->variantA = variant == 1;
+                    h->variantB = variant == 2;
+                }
+                EXPECT_EQ(hostcalls::Of(templateId, host), hostcalls::Of(hostcalls::kNoRoutine, fillOnly))
+                    << templateId << " variant " << variant << " code " << code;
+            }
+        }
+    }
 }
 
 }  // namespace

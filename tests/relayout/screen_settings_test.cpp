@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "FakeHost.h"
+#include "HostCalls.h"
 #include "TableCheck.h"
 
 namespace {
@@ -81,6 +82,21 @@ TEST(ScreenSettings, StepsOnAbsentControlsDoNotStopTheRow) {
                             std::string(table) + " code " + std::to_string(code))) {
                 return;
             }
+        }
+    }
+}
+
+// The routines read the context only: whatever the code and the variant,
+// they ask the host nothing beyond the fill.
+TEST(ScreenSettings, AsksTheHostNothingBeyondTheFill) {
+    for (const char* table : {"919", "919 A", "919 B"}) {
+        for (unsigned code : {9u, 10u, 20u}) {
+            fake::FakeHost host, fillOnly;
+            for (fake::FakeHost* h : {&host, &fillOnly}) {
+                h->layoutLanguageCode = code;
+                SetTable(*h, table);
+            }
+            EXPECT_EQ(hostcalls::Of(919, host), hostcalls::Of(hostcalls::kNoRoutine, fillOnly)) << table << " code " << code;
         }
     }
 }
