@@ -52,6 +52,12 @@ const std::regex kComputedWidth(
 const std::regex kForWholeCode(
     R"(^(.*?) by \((-?\d+), (-?\d+)\) for the whole code (\d+), by \((-?\d+), (-?\d+)\) for any other code with this low byte$)");
 
+// "grow 5139 by (55, 0) if the variant-B flag is set; by (65, 0) if the
+// variant-A flag is set; by (45, 0) otherwise": the first clause, then each
+// further choice of amounts.
+const std::regex kFirstChoice(R"(^(.*?) by \((-?\d+), (-?\d+)\) if (.+)$)");
+const std::regex kFurtherChoice(R"(^by \((-?\d+), (-?\d+)\) (?:if (.+)|otherwise)$)");
+
 // "the OS flag" as a condition phrase: "the OS flag is set"; "the whole code
 // 3082": "the whole code is 3082".
 std::string AsCondition(const std::string& what) {
@@ -64,7 +70,7 @@ std::string AsCondition(const std::string& what) {
 // A row worked out once into the actions it takes, in order. The conditions
 // stay phrases: they are asked of the model when the row is applied.
 struct Action {
-    enum Kind { If, Otherwise, ThenAll, PlainSentence, Step, ForEach } kind = Step;
+    enum Kind { If, ElseIf, Otherwise, ThenAll, PlainSentence, Step, ForEach } kind = Step;
     std::string condition;  // If; a step's "if P, else" choice
 
     static Action Of(Kind kind, std::string condition = std::string()) {
@@ -79,6 +85,12 @@ struct Action {
     int a = 0, b = 0, c = 0, d = 0;
     // A computed width: a plus each amount whose condition holds.
     std::vector<std::pair<std::string, int>> terms;
+    // Amounts chosen by the first condition that holds ("" for otherwise).
+    struct Choice {
+        std::string condition;
+        int a, b;
+    };
+    std::vector<Choice> choices;
     std::string shared;
     std::vector<Action> body;  // ForEach: the steps on K
 };
@@ -121,6 +133,9 @@ bool ParseStep(const std::string& clause, Action& act) {
             act.d = std::stoi(m[6]);
         }
         what = m[1];
+    } else if (std::regex_match(clause, m, kFirstChoice)) {
+        what = m[1];
+        act.choices.push_back({m[4].str(), std::stoi(m[2]), std::stoi(m[3])});
     } else {
         ADD_FAILURE() << "unknown step: " << clause;
         return false;
@@ -154,10 +169,20 @@ std::vector<Action> Compile(const std::string& row) {
             clause = Trim(clause);
             bool prefixed = false;
             for (;; prefixed = true) {
-                if (StartsWith(clause, "Then, if ")) {
+                if (StartsWith(clause, "Then, if ") || StartsWith(clause, "then, if ")) {
                     const std::size_t colon = clause.find(": ");
                     out.push_back(Action::Of(Action::If, clause.substr(9, colon - 9)));
                     clause = clause.substr(colon + 2);
+                } else if (StartsWith(clause, "Otherwise, if ")) {
+                    const std::size_t colon = clause.find(": ");
+                    out.push_back(Action::Of(Action::ElseIf, clause.substr(14, colon - 14)));
+                    clause = clause.substr(colon + 2);
+                } else if (clause == "Otherwise nothing") {
+                    out.push_back(Action::Of(Action::Otherwise));
+                    clause.clear();
+                } else if (StartsWith(clause, "then, in both cases: ")) {
+                    out.push_back(Action::Of(Action::ThenAll));
+                    clause = clause.substr(21);
                 } else if (StartsWith(clause, "Then: ")) {
                     out.push_back(Action::Of(Action::ThenAll));
                     clause = clause.substr(6);
@@ -167,7 +192,7 @@ std::vector<Action> Compile(const std::string& row) {
                 } else if (StartsWith(clause, "then ") && !StartsWith(clause, "then, ")) {
                     // "step; then step": the next step, in the same branch
                     clause = clause.substr(5);
-                } else if (StartsWith(clause, "Otherwise: ")) {
+                } else if (StartsWith(clause, "Otherwise: ") || StartsWith(clause, "otherwise: ")) {
                     out.push_back(Action::Of(Action::Otherwise));
                     clause = clause.substr(11);
                 } else if (StartsWith(clause, "if ") || StartsWith(clause, "If ")) {
@@ -176,7 +201,14 @@ std::vector<Action> Compile(const std::string& row) {
                         ADD_FAILURE() << "no colon after condition: " << clause;
                         return out;
                     }
-                    out.push_back(Action::Of(Action::If, clause.substr(3, colon - 3)));
+                    std::string condition = clause.substr(3, colon - 3);
+                    // "if P, further: steps": the steps add to those before
+                    const std::string further = ", further";
+                    if (condition.size() > further.size() &&
+                        condition.compare(condition.size() - further.size(), further.size(), further) == 0) {
+                        condition.erase(condition.size() - further.size());
+                    }
+                    out.push_back(Action::Of(Action::If, condition));
                     clause = clause.substr(colon + 2);
                 } else {
                     if (sentenceStart && !prefixed) {
@@ -189,6 +221,10 @@ std::vector<Action> Compile(const std::string& row) {
             sentenceStart = false;
             if (clause.empty() || clause == "nothing") continue;
             std::smatch m;
+            if (std::regex_match(clause, m, kFurtherChoice) && !out.empty() && !out.back().choices.empty()) {
+                out.back().choices.push_back({m[3].matched ? m[3].str() : std::string(), std::stoi(m[1]), std::stoi(m[2])});
+                continue;
+            }
             if (std::regex_match(clause, m, kForEach)) {
                 Action each = Action::Of(Action::ForEach);
                 each.ids = Ids(m[1]);
@@ -243,6 +279,14 @@ struct Runner {
         for (const auto& term : act.terms) {
             if (model.Holds(term.first)) a += term.second;
         }
+        for (const Action::Choice& choice : act.choices) {
+            if (choice.condition.empty() || model.Holds(choice.condition)) {
+                a = choice.a;
+                b = choice.b;
+                break;
+            }
+            a = b = 0;  // no choice holds and none is "otherwise": no movement
+        }
         switch (act.step) {
             case Action::GrowDialog:
                 g.dialog.right += a;
@@ -287,13 +331,23 @@ struct Runner {
     void Run(const std::vector<Action>& actions) {
         enum Mode { All, IfBranch, ElseBranch } mode = All;
         bool cond = false;
+        bool taken = false;  // a branch of the current choice has run
         for (const Action& act : actions) {
             switch (act.kind) {
                 case Action::If:
                     mode = IfBranch;
                     cond = model.Holds(act.condition);
+                    taken = cond;
                     break;
-                case Action::Otherwise: mode = ElseBranch; break;
+                case Action::ElseIf:
+                    mode = IfBranch;
+                    cond = !taken && model.Holds(act.condition);
+                    taken = taken || cond;
+                    break;
+                case Action::Otherwise:
+                    mode = IfBranch;
+                    cond = !taken;
+                    break;
                 case Action::ThenAll:
                 case Action::PlainSentence: mode = All; break;
                 case Action::Step:

@@ -12,7 +12,11 @@
 // "nothing" as no step, "step by (w, dy), where w is A without and B with
 // the X, and C more for the whole code N" as one step of a computed width,
 // and "step by (a, b) for the whole code N, by (c, d) for any other code with
-// this low byte" as one step of two amounts.
+// this low byte" as one step of two amounts, "step by (a, b) if P; by (c, d)
+// if Q; by (e, f) otherwise" as one step of the first amounts whose
+// condition holds, "Otherwise, if P: " as a further choice, "Otherwise
+// nothing", "if P, further: " as "if P: ", and the lowercase "otherwise: ",
+// "then, if P: " and "then, in both cases: ".
 #pragma once
 
 #include <windows.h>

@@ -16,6 +16,23 @@ constexpr DispatchEntry kDispatch[] = {
     {374, ReLayOutDlg_FontSubstitution374},
     {919, ReLayOutDlg_ScreenSettings919},
     {1159, ReLayOutDlg_FontSettings1159},
+    {1080, ReLayOutDlg_GraphicsSettings1080},
+    {1081, ReLayOutDlg_Adjustment1081},
+    {204, ReLayOutDlg_AdministratorSettings204},
+    {253, ReLayOutDlg_SetPassword253},
+    {254, ReLayOutDlg_EnterPassword254},
+    {11192, ReLayOutDlg_AdministratorSettings11192},
+    {11198, ReLayOutDlg_AdministratorSettings11198},
+    {665, ReLayOutDlg_CodeList665},
+    {666, ReLayOutDlg_AddCode666},
+    {1067, ReLayOutDlg_UserIdList1067},
+    {1068, ReLayOutDlg_AddUserId1068},
+    {260, ReLayOutDlg_VirtualMailboxSelection260},
+    {1034, ReLayOutDlg_HardDiskSettings1034},
+    {1084, ReLayOutDlg_Mailbox1084},
+    {4332, ReLayOutDlg_UserBox4332},
+    {11091, ReLayOutDlg_HardDiskSettings11091},
+    {11092, ReLayOutDlg_UserBoxList11092},
 };
 
 }  // namespace

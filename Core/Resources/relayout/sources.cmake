@@ -8,4 +8,8 @@ set(QZ_RELAYOUT_SOURCES
   # Secondary dialogs.
   relayout/dialogs/FontDialogs.cpp
   relayout/dialogs/ScreenSettings919.cpp
+  relayout/dialogs/GraphicsDialogs.cpp
+  relayout/dialogs/AdministratorDialogs.cpp
+  relayout/dialogs/UserCodeDialogs.cpp
+  relayout/dialogs/StorageDialogs.cpp
 )
