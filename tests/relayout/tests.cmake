@@ -45,3 +45,9 @@ endfunction()
 
 qz_add_relayout_test(relayout_context SOURCES ${CMAKE_CURRENT_LIST_DIR}/context_test.cpp LINK QZRC6399_code)
 qz_add_relayout_test(relayout_basic_page SOURCES ${CMAKE_CURRENT_LIST_DIR}/basic_page_test.cpp LINK qz_row_model)
+
+# The Layout, Finishing and Advanced pages.
+add_library(qz_page_cases STATIC ${CMAKE_CURRENT_LIST_DIR}/PageCases.cpp)
+target_link_libraries(qz_page_cases PUBLIC qz_row_model)
+qz_add_relayout_test(relayout_layout_page SOURCES ${CMAKE_CURRENT_LIST_DIR}/layout_page_test.cpp
+                     LINK qz_page_cases RUNS default winxp64 dpi120)

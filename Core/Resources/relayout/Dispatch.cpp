@@ -13,6 +13,8 @@ struct DispatchEntry {
 // a routine.
 constexpr DispatchEntry kDispatch[] = {
     {1071, ReLayOutDlg_BasicPage1071},
+    {1072, ReLayOutDlg_LayoutPage1072},
+    {11223, ReLayOutDlg_LayoutPage1072},
 };
 
 }  // namespace

@@ -6,3 +6,4 @@ class CLocalizationManager;
 
 // Property-sheet pages.
 void ReLayOutDlg_BasicPage1071(CLocalizationManager& context);
+void ReLayOutDlg_LayoutPage1072(CLocalizationManager& context);

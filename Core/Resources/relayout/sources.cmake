@@ -5,4 +5,5 @@ set(QZ_RELAYOUT_SOURCES
   relayout/Dispatch.cpp
   # Property-sheet pages.
   relayout/BasicPage1071.cpp
+  relayout/LayoutPage1072.cpp
 )
