@@ -51,3 +51,6 @@ add_library(qz_page_cases STATIC ${CMAKE_CURRENT_LIST_DIR}/PageCases.cpp)
 target_link_libraries(qz_page_cases PUBLIC qz_row_model)
 qz_add_relayout_test(relayout_layout_page SOURCES ${CMAKE_CURRENT_LIST_DIR}/layout_page_test.cpp
                      LINK qz_page_cases RUNS default winxp64 dpi120)
+qz_add_relayout_test(relayout_finishing_page SOURCES ${CMAKE_CURRENT_LIST_DIR}/finishing_page_test.cpp
+                     LINK qz_page_cases
+                     RUNS default winxp64 dpi120 winxp64+dpi120 default.ja_JP default.ko_KR default.th_TH)

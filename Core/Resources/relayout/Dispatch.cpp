@@ -15,6 +15,9 @@ constexpr DispatchEntry kDispatch[] = {
     {1071, ReLayOutDlg_BasicPage1071},
     {1072, ReLayOutDlg_LayoutPage1072},
     {11223, ReLayOutDlg_LayoutPage1072},
+    {1073, ReLayOutDlg_FinishingPage1073},
+    {11152, ReLayOutDlg_FinishingPage1073},
+    {11200, ReLayOutDlg_FinishingPage1073},
 };
 
 }  // namespace

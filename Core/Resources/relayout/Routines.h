@@ -7,3 +7,4 @@ class CLocalizationManager;
 // Property-sheet pages.
 void ReLayOutDlg_BasicPage1071(CLocalizationManager& context);
 void ReLayOutDlg_LayoutPage1072(CLocalizationManager& context);
+void ReLayOutDlg_FinishingPage1073(CLocalizationManager& context);

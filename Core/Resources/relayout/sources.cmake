@@ -6,4 +6,5 @@ set(QZ_RELAYOUT_SOURCES
   # Property-sheet pages.
   relayout/BasicPage1071.cpp
   relayout/LayoutPage1072.cpp
+  relayout/FinishingPage1073.cpp
 )
