@@ -54,3 +54,5 @@ qz_add_relayout_test(relayout_layout_page SOURCES ${CMAKE_CURRENT_LIST_DIR}/layo
 qz_add_relayout_test(relayout_finishing_page SOURCES ${CMAKE_CURRENT_LIST_DIR}/finishing_page_test.cpp
                      LINK qz_page_cases
                      RUNS default winxp64 dpi120 winxp64+dpi120 default.ja_JP default.ko_KR default.th_TH)
+qz_add_relayout_test(relayout_advanced_page SOURCES ${CMAKE_CURRENT_LIST_DIR}/advanced_page_test.cpp
+                     LINK qz_page_cases RUNS default dpi120)

@@ -18,6 +18,7 @@ constexpr DispatchEntry kDispatch[] = {
     {1073, ReLayOutDlg_FinishingPage1073},
     {11152, ReLayOutDlg_FinishingPage1073},
     {11200, ReLayOutDlg_FinishingPage1073},
+    {1077, ReLayOutDlg_AdvancedPage1077},
 };
 
 }  // namespace

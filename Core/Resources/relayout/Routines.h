@@ -8,3 +8,4 @@ class CLocalizationManager;
 void ReLayOutDlg_BasicPage1071(CLocalizationManager& context);
 void ReLayOutDlg_LayoutPage1072(CLocalizationManager& context);
 void ReLayOutDlg_FinishingPage1073(CLocalizationManager& context);
+void ReLayOutDlg_AdvancedPage1077(CLocalizationManager& context);

@@ -7,4 +7,5 @@ set(QZ_RELAYOUT_SOURCES
   relayout/BasicPage1071.cpp
   relayout/LayoutPage1072.cpp
   relayout/FinishingPage1073.cpp
+  relayout/AdvancedPage1077.cpp
 )
