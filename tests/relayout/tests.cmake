@@ -45,3 +45,10 @@ endfunction()
 
 qz_add_relayout_test(relayout_context SOURCES ${CMAKE_CURRENT_LIST_DIR}/context_test.cpp LINK QZRC6399_code)
 qz_add_relayout_test(relayout_basic_page SOURCES ${CMAKE_CURRENT_LIST_DIR}/basic_page_test.cpp LINK qz_row_model)
+
+# Every template id through the export, with ordinary, all-bits and null-record hosts.
+# Four slices of the ids, run side by side.
+foreach(slice RANGE 3)
+  qz_add_test(relayout_sweep SOURCES ${CMAKE_CURRENT_LIST_DIR}/sweep_test.cpp LINK QZRC6399_code
+              RUN_NAME relayout_sweep.${slice} ENVIRONMENT QZ_SWEEP_SHARD=${slice}/4)
+endforeach()
