@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
+
+#include "Module.h"
 
 namespace pagecases {
 
@@ -98,6 +101,74 @@ std::vector<unsigned> Codes(tablecheck::Rows rows) {
         if (std::find(codes.begin(), codes.end(), c) == codes.end()) codes.push_back(c);
     }
     return codes;
+}
+
+namespace {
+
+RECT RectOf(HWND page, int id) {
+    RECT r{};
+    if (id == 0) {
+        GetWindowRect(page, &r);
+    } else {
+        GetWindowRect(GetDlgItem(page, id), &r);
+        MapWindowPoints(nullptr, page, reinterpret_cast<POINT*>(&r), 2);
+    }
+    return r;
+}
+
+}  // namespace
+
+void CheckExamples(tablecheck::Page& page, const std::set<int>& ids, unsigned templateId,
+                   const std::vector<Example>& examples) {
+    const tablecheck::Environment env = tablecheck::ReadEnvironment();
+    std::set<int> all(ids);
+    all.insert(0);
+    std::map<int, RECT> initial;
+    for (int id : all) initial[id] = RectOf(page.hwnd(), id);
+    // Each example starts from the page as it was made (a control shrunk
+    // below nothing would be clamped by Windows).
+    auto putBack = [&page, &initial]() {
+        for (const auto& [id, r] : initial) {
+            if (RectOf(page.hwnd(), id) == r) continue;
+            RECT place = r;
+            HWND w = id == 0 ? page.hwnd() : GetDlgItem(page.hwnd(), id);
+            if (id == 0 && (GetWindowLongPtrW(w, GWL_STYLE) & WS_CHILD) != 0) {
+                MapWindowPoints(nullptr, GetParent(w), reinterpret_cast<POINT*>(&place), 2);
+            }
+            MoveWindow(w, place.left, place.top, r.right - r.left, r.bottom - r.top, FALSE);
+        }
+    };
+    for (const Example& e : examples) {
+        putBack();
+        if ((e.small >= 0 && env.smallScreen != (e.small == 1)) || (e.os >= 0 && env.osFlag != (e.os == 1)) ||
+            (e.systemLanguage != 0 && env.systemLanguage != e.systemLanguage)) {
+            continue;
+        }
+        std::map<int, RECT> before;
+        for (int id : all) before[id] = RectOf(page.hwnd(), id);
+        fake::FakeHost host;
+        HostConditions h;
+        h.uiState = e.uiState;
+        Configure(host, e.table, e.code, h);
+        const std::string what = Describe(e.table, e.code, h);
+        ASSERT_EQ(qz::ExportsByOrdinal().ReLayOutDlg_Controls(page.hwnd(), templateId, host.ui()), 0) << what;
+        std::map<int, RECT> expected = before;
+        for (const Change& c : e.changes) {
+            RECT& r = expected[c.id];
+            r.left += c.left;
+            r.top += c.top;
+            r.right += c.right;
+            r.bottom += c.bottom;
+            if (c.fit >= 0) r.right = r.left + (page.TextWidth(c.id) * 3) / 4 + c.fit;
+        }
+        for (int id : all) {
+            const bool named = std::any_of(e.changes.begin(), e.changes.end(), [id](const Change& c) { return c.id == id; });
+            if (!named && !e.nothingElse) continue;
+            const RECT got = RectOf(page.hwnd(), id);
+            EXPECT_TRUE(got == expected[id]) << what << ": control " << id << " is " << qz::ToString(got)
+                                             << ", expected " << qz::ToString(expected[id]);
+        }
+    }
 }
 
 }  // namespace pagecases

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -49,5 +50,34 @@ std::string Describe(const std::string& table, unsigned code, const HostConditio
 // The codes to run: every code with a row, codes without one, regional and
 // garbage codes, and whole codes whose low byte has an override row.
 std::vector<unsigned> Codes(tablecheck::Rows rows);
+
+// ---- worked examples of a page, checked control by control ----
+
+// How a control's client rectangle (id 0: the page's own window rectangle)
+// changes in one call: edges left, top, right, bottom. With `fit` set the
+// width becomes three quarters of the text's width plus `fit` instead.
+struct Change {
+    int id;
+    int left, top, right, bottom;
+    int fit = -1;
+};
+
+// A case runs only where the prefix gives its Windows conditions (-1, 0:
+// either way; small screen and OS flag 0 or 1; a system language).
+struct Example {
+    const char* table;
+    unsigned code;
+    int small;
+    int os;
+    unsigned systemLanguage;  // 0: any
+    std::uint8_t uiState;
+    std::vector<Change> changes;
+    bool nothingElse;  // every other control and the page stay as they were
+};
+
+// Runs each example that applies here through the export on `page` (a page
+// of its own: the row check's page must not be moved behind its back).
+void CheckExamples(tablecheck::Page& page, const std::set<int>& ids, unsigned templateId,
+                   const std::vector<Example>& examples);
 
 }  // namespace pagecases

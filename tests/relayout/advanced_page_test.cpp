@@ -80,4 +80,39 @@ TEST(AdvancedPage, OverrideRowsAskTheHostOnlyWithTheByteSet) {
     }
 }
 
+// The page's worked examples: the rule beside "Plug-ins" for English in
+// every table; Farsi's row in the default table alone; the Korean page
+// growing and 5124 on both screen sizes; the Traditional Chinese variants.
+TEST(AdvancedPage, WorkedExamples) {
+    using pagecases::Change;
+    const tablecheck::Layout layout = PageLayout();
+    tablecheck::Page page(layout);
+    const Change rule9{5269, -10, 0, 0, 0};
+    const Change page30{0, 0, 0, 0, 30};
+    const std::vector<pagecases::Example> examples = {
+        // table, code, small, os, system language, UI-state, changes, nothing else
+        {"default", 9, 0, -1, 0, 0, {rule9}, true},
+        {"default", 9, 1, -1, 0, 0, {rule9, {5124, 0, -35, 0, -35}, {61363, 0, 0, 0, -35}}, true},
+        {"A", 9, -1, -1, 0, 0, {rule9}, true},
+        {"B", 9, -1, -1, 0, 0, {rule9}, true},
+        {"default", 41, 0, -1, 0, 0, {{5139, 10, 0, 0, 0}, {5269, 0, 0, 20, 0}}, true},
+        {"A", 41, -1, -1, 0, 0, {}, true},
+        {"B", 41, -1, -1, 0, 0, {}, true},
+        {"B", 2, -1, -1, 0, 0, {}, true},
+        {"default", 24, 0, -1, 0, 0, {}, true},
+        {"default", 4, 0, -1, 0, 0, {}, true},
+        {"default", 18, 1, -1, 0, 0, {page30, {5124, -2, -38, -2, -38}}, false},
+        {"A", 18, 1, -1, 0, 0, {page30, {5124, -2, -36, -2, -36}}, false},
+        {"B", 18, 1, -1, 0, 0, {page30, {5124, -2, -47, -2, -47}}, false},
+        {"default", 18, 0, -1, 0, 0, {page30, {5124, 0, 0, 0, 0}}, false},
+        {"A", 18, 0, -1, 0, 0, {page30, {5124, 0, -33, 0, -33}}, false},
+        {"B", 18, 0, -1, 0, 0, {page30, {5124, 0, -44, 0, -44}}, false},
+        {"A", 193, 1, -1, 0, 0, {{5124, 0, 5, 0, 5}}, false},
+        {"A", 193, 0, -1, 0, 0, {{5124, 0, -36, 0, -36}}, false},
+        {"B", 193, 0, -1, 0, 0, {{5124, 0, -21, 0, -21}}, false},
+        {"B", 193, 1, -1, 0, 0, {{5124, 0, -24, 0, -24}}, false},
+    };
+    pagecases::CheckExamples(page, layout.ids, 1077, examples);
+}
+
 }  // namespace

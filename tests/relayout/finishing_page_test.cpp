@@ -77,4 +77,47 @@ TEST(FinishingPage, StepsOnControlsNoTemplateHasMoveNothing) {
     RunCases(page, {192, 193, 0x0404, 0x0804}, tables, 3);
 }
 
+// The page's worked examples: the sheet-count step for every table; the
+// small-screen pair of the entry routine and the Korean and Chinese rows'
+// arithmetic after it; the variant-A rows that move 5123 and shorten 61362 on
+// every screen; the regional Portuguese rows; Japanese under its own system
+// language.
+TEST(FinishingPage, WorkedExamples) {
+    using pagecases::Change;
+    const tablecheck::Layout layout = PageLayout();
+    tablecheck::Page page(layout);
+    const Change grow1872{1872, 0, 0, 17, 2}, move1873{1873, 0, 1, 0, 1};
+    const Change smallPair61362{61362, 0, 0, 0, -35};
+    const std::vector<pagecases::Example> examples = {
+        // table, code, small, os, system language, UI-state, changes, nothing else
+        {"default", 9, 0, -1, 0, 0, {grow1872, move1873, {5212, 0, 0, 10, 0}}, true},
+        {"A", 9, -1, -1, 0, 0, {grow1872, move1873, {5212, 0, 0, 10, 0}}, true},
+        {"B", 9, -1, -1, 0, 0, {grow1872, move1873, {5212, 0, 0, 10, 0}}, true},
+        {"default", 0, 1, -1, 0, 0, {grow1872, move1873, {5123, 0, -35, 0, -35}, smallPair61362}, true},
+        {"default", 255, 0, -1, 0, 0, {grow1872, move1873}, true},
+        {"B", 2, -1, -1, 0, 0, {grow1872, move1873}, true},
+        {"A", 2, -1, -1, 0, 0, {grow1872, move1873}, true},
+        {"default", 18, 1, 1, 0, 0, {{0, 0, 0, 0, 30}, {5123, -2, -2, -2, -2}, smallPair61362}, false},
+        {"default", 18, 1, 0, 0, 0, {{0, 0, 0, 0, 30}, {5123, -7, -9, -7, -9}, smallPair61362}, false},
+        {"default", 18, 0, -1, 0, 0, {{0, 0, 0, 0, 30}, {5123, -7, 30, -7, 30}, {61362, 0, 0, 0, 0}}, false},
+        {"default", 192, 1, 1, 0, 0, {{5123, 0, -2, 0, -2}}, false},
+        {"default", 192, 1, 0, 0, 0, {{5123, 0, -38, 0, -38}}, false},
+        {"default", 193, 1, 0, 0, 0, {{5123, 0, -41, 0, -41}}, false},
+        {"A", 193, 1, 1, 0, 0, {{5123, 0, -41, 0, -41}, {5124, 0, 51, 0, 51}}, false},
+        {"A", 193, 1, 0, 0, 0, {{5123, 0, -47, 0, -47}, {5124, 0, 0, 0, 0}}, false},
+        {"A", 1, 0, -1, 0, 0, {{5123, 0, -35, 0, -37}, smallPair61362}, false},
+        {"A", 13, 0, -1, 0, 0, {{5123, 0, -35, 0, -37}, smallPair61362}, false},
+        {"A", 7, 0, -1, 0, 0, {{5123, 0, 0, 0, 0}, smallPair61362}, false},
+        {"A", 19, 0, -1, 0, 0, {{5123, 0, 0, 0, 0}, smallPair61362}, false},
+        {"B", 1, -1, -1, 0, 0x01, {grow1872, move1873, {5123, 0, -25, 0, -25}}, true},
+        {"B", 13, -1, -1, 0, 0, {grow1872, move1873}, true},
+        {"default", 2070, -1, -1, 0, 0, {{5150, 0, 0, 0, 5}, {5212, 0, 0, 4, 0}}, false},
+        {"default", 1046, -1, -1, 0, 0, {{5150, 0, 0, 0, 0}, {5212, 0, 0, 10, 0}}, false},
+        {"default", 17, -1, -1, 0x0411, 0, {{5209, 0, 0, -10, 0}, {5208, 0, 0, -10, 0}, {5212, 0, 0, -8, 0}, {5214, 0, 0, -12, 0}}, false},
+        {"B", 17, -1, -1, 0x0411, 0, {{5209, 0, 0, -10, 0}, {5208, 0, 0, -10, 0}, {5212, 0, 0, -8, 0}, {5214, 0, 0, -12, 0}}, false},
+        {"A", 17, -1, -1, 0x0411, 0, {{5212, 0, 0, 2, 0}, {5214, 0, 0, 0, 0}}, false},
+    };
+    pagecases::CheckExamples(page, layout.ids, 1073, examples);
+}
+
 }  // namespace

@@ -85,4 +85,35 @@ TEST(LayoutPage, OverrideRowsAskTheHostOnlyWithTheByteSet) {
     }
 }
 
+// The page's worked examples: the scaling pair's step for every table, in
+// its right-to-left form for Farsi; the small-screen pair of the entry
+// routine only; the fit of the Thai rows; the regional Portuguese rows.
+TEST(LayoutPage, WorkedExamples) {
+    using pagecases::Change;
+    const tablecheck::Layout layout = PageLayout();
+    tablecheck::Page page(layout);
+    const Change leftToRight1527{1527, 28, 0, 28, 4}, leftToRight1508{1508, 0, 0, 28, 4};
+    const Change rightToLeft1527{1527, -35, 0, -35, 4}, rightToLeft1508{1508, -35, 0, -5, 4};
+    const std::vector<pagecases::Example> examples = {
+        // table, code, small, os, system language, UI-state, changes, nothing else
+        {"default", 9, 0, -1, 0, 0,
+         {leftToRight1527, leftToRight1508, {1342, 0, 0, -10, 0}, {1526, 0, 0, -10, 0}, {1343, 0, 0, -10, 0}}, true},
+        {"default", 41, 0, -1, 0, 0, {rightToLeft1527, rightToLeft1508}, true},
+        {"A", 41, -1, -1, 0, 0, {rightToLeft1527, rightToLeft1508}, true},
+        {"B", 41, -1, -1, 0, 0, {rightToLeft1527, rightToLeft1508}, true},
+        {"default", 0, 1, -1, 0, 0, {leftToRight1527, leftToRight1508, {5123, 0, -35, 0, -35}, {1962, 0, 0, 0, -35}}, true},
+        {"A", 0, 1, -1, 0, 0, {leftToRight1527, leftToRight1508}, true},
+        {"B", 255, 1, -1, 0, 0, {leftToRight1527, leftToRight1508}, true},
+        {"A", 193, 1, -1, 0, 0, {{5123, 0, -13, 0, -13}, {1962, 0, 0, 0, 0}}, false},
+        {"B", 9, -1, -1, 0, 0, {{5124, 0, 105, 0, 105}}, false},
+        {"default", 30, -1, -1, 0, 0, {{1526, 0, 0, 0, 0, 28 - 20}}, false},
+        {"B", 30, -1, -1, 0, 0, {{1526, 0, 0, 0, 0, 28 - 20}}, false},
+        {"default", 1046, -1, -1, 0, 0, {{1016, 0, 0, 36, 0}, {1342, 0, 0, 0, 0}}, false},
+        {"default", 2070, -1, -1, 0, 0, {{1016, 0, 0, 0, 0}, {1342, 0, 0, -5, 0}}, false},
+        {"B", 1 + 0x0400, -1, -1, 0, 0x10, {{5204, -40, -25, -40, -25}}, false},
+        {"B", 13, -1, -1, 0, 0, {{5204, -130, -25, -130, -25}}, false},
+    };
+    pagecases::CheckExamples(page, layout.ids, 1072, examples);
+}
+
 }  // namespace
