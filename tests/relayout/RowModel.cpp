@@ -43,6 +43,8 @@ const std::regex kDropWidth(R"(^drop width (\d+) to (\d+)$)");
 const std::regex kFit(R"(^fit (\d+|K) margin (-?\d+)$)");
 const std::regex kForEach(R"(^for each K of \(((?:\d+, )*\d+)\): (.*)$)");
 const std::regex kIdList(R"(^(?:\d+|K)(, \d+)*$)");
+// "if P, step, else step": one of two steps, inside a branch.
+const std::regex kStepChoice(R"(^if ([^:,]+), (.+), else (.+)$)");
 // "grow 1836 by (w, 3), where w is 10 without and 20 with the OS flag, and
 // 40 more for the whole code 3082"
 const std::regex kComputedWidth(
@@ -70,7 +72,7 @@ std::string AsCondition(const std::string& what) {
 // A row worked out once into the actions it takes, in order. The conditions
 // stay phrases: they are asked of the model when the row is applied.
 struct Action {
-    enum Kind { If, ElseIf, Otherwise, ThenAll, PlainSentence, Step, ForEach } kind = Step;
+    enum Kind { If, ElseIf, Otherwise, ThenAll, PlainSentence, Step, ForEach, StepChoice } kind = Step;
     std::string condition;  // If; a step's "if P, else" choice
 
     static Action Of(Kind kind, std::string condition = std::string()) {
@@ -92,7 +94,7 @@ struct Action {
     };
     std::vector<Choice> choices;
     std::string shared;
-    std::vector<Action> body;  // ForEach: the steps on K
+    std::vector<Action> body;  // ForEach: the steps on K; StepChoice: the step if, the step else
 };
 
 bool ParseStep(const std::string& clause, Action& act) {
@@ -195,7 +197,8 @@ std::vector<Action> Compile(const std::string& row) {
                 } else if (StartsWith(clause, "Otherwise: ") || StartsWith(clause, "otherwise: ")) {
                     out.push_back(Action::Of(Action::Otherwise));
                     clause = clause.substr(11);
-                } else if (StartsWith(clause, "if ") || StartsWith(clause, "If ")) {
+                } else if ((StartsWith(clause, "if ") || StartsWith(clause, "If ")) &&
+                           !std::regex_match(clause, kStepChoice)) {
                     const std::size_t colon = clause.find(": ");
                     if (colon == std::string::npos) {
                         ADD_FAILURE() << "no colon after condition: " << clause;
@@ -233,6 +236,13 @@ std::vector<Action> Compile(const std::string& row) {
                 clause = m[2];
             } else if (forEach >= 0 && !NamesK(clause)) {
                 forEach = -1;
+            }
+            if (std::regex_match(clause, m, kStepChoice)) {
+                Action choice = Action::Of(Action::StepChoice, m[1]);
+                choice.body.resize(2);
+                if (!ParseStep(m[2], choice.body[0]) || !ParseStep(m[3], choice.body[1])) continue;
+                out.push_back(choice);
+                continue;
             }
             Action act = Action::Of(Action::Step);
             if (!ParseStep(clause, act)) continue;
@@ -351,11 +361,14 @@ struct Runner {
                 case Action::ThenAll:
                 case Action::PlainSentence: mode = All; break;
                 case Action::Step:
-                case Action::ForEach: {
+                case Action::ForEach:
+                case Action::StepChoice: {
                     const bool runs = mode == All || (mode == IfBranch && cond) || (mode == ElseBranch && !cond);
                     if (!runs) break;
                     if (act.kind == Action::Step) {
                         Step(act, 0);
+                    } else if (act.kind == Action::StepChoice) {
+                        Step(act.body[model.Holds(act.condition) ? 0 : 1], 0);
                     } else {
                         for (int id : act.ids) {
                             for (const Action& inner : act.body) Step(inner, id);

@@ -7,6 +7,9 @@
 // the answer to every condition the row asks. A phrase the model does not
 // know fails the running test.
 //
+// Inside a branch, "if P, move 5124 by (0, 51), else move 5123 by (0, -6)"
+// runs one of two steps.
+//
 // Besides the steps and the "if P: ... Otherwise: ... Then: ..." choices it
 // reads "Then in every case: " as "Then: ", "; then step" as the next step,
 // "nothing" as no step, "step by (w, dy), where w is A without and B with
