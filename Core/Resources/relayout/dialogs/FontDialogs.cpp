@@ -295,7 +295,8 @@ constexpr Step FontSettingsA[] = {
         Move({3015}, 55, 0),
         Grow({3015}, -5, 0),
         Move({1, 2}, 48, 0),
-        GrowSum({1836}, 10, 3, Plus(OsFlag, 10), Plus(WholeCode(3082), 40)),  // w: 10, 20 with the OS flag, 40 more for 3082
+        // w is 10 without and 20 with the OS flag, and 40 more for 3082
+        GrowSum({1836}, 10, 3, Plus(OsFlag, 10), Plus(WholeCode(3082), 40)),
     Row({11}),  // Finnish
         Grow({4124}, 65, 0),
         Move({4124}, -65, 0),
@@ -513,7 +514,8 @@ constexpr Step FontSettingsB[] = {
         Grow({4125, 4124}, 70, 0),
         Move({1, 2}, 70, 0),
     Row({10}),  // Spanish
-        GrowSum({1836}, 10, 3, Plus(OsFlag, 10), Plus(WholeCode(3082), 40)),  // w: 10, 20 with the OS flag, 40 more for 3082
+        // w is 10 without and 20 with the OS flag, and 40 more for 3082
+        GrowSum({1836}, 10, 3, Plus(OsFlag, 10), Plus(WholeCode(3082), 40)),
         GrowDialog(45, -3),
         Grow({1835}, 0, 2),
         Grow({4124, 4125}, 47, 0),

@@ -94,7 +94,7 @@ constexpr Step AddUserId[] = {
             GrowDialog(20, 0),
             Grow({1917, 1918, 1919, 1508, 1061, 1509}, 20, 0),
             Move({1, 2}, 20, 0),
-            // otherwise nothing
+        // otherwise nothing
     Row({19}),  // Dutch
         GrowDialog(50, 0),
         Grow({1917}, 20, 0),
@@ -199,7 +199,7 @@ constexpr Step AddUserIdA[] = {
             GrowDialog(20, 0),
             Grow({1917, 1918, 1919, 1508, 1061, 1509}, 20, 0),
             Move({1, 2}, 20, 0),
-            // otherwise nothing
+        // otherwise nothing
     Row({19}),  // Dutch
         GrowDialog(50, 0),
         Move({1, 2}, 50, 0),
@@ -316,7 +316,7 @@ constexpr Step AddUserIdB[] = {
             GrowDialog(20, 0),
             Grow({1917, 1918, 1919, 1508, 1061, 1509}, 20, 0),
             Move({1, 2}, 20, 0),
-            // otherwise nothing
+        // otherwise nothing
     Row({19}),  // Dutch
         GrowDialog(50, 0),
         Move({1, 2}, 50, 0),
