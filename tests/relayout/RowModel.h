@@ -6,6 +6,12 @@
 // coordinates, the dialog's window rectangle, combo-box drop widths), given
 // the answer to every condition the row asks. A phrase the model does not
 // know fails the running test.
+//
+// Choices: "if P: ...", "unless P: ..." (the steps run when P fails),
+// "Otherwise: ...", "Otherwise, if Q: ...", "Then: ..." / "Then in every
+// case: ..." / "Then, if Q: ..."; a choice nested inside a branch stands in
+// square brackets, "[if Q: ...; Otherwise: ...]". "the whole code is (not) N"
+// is worked out by the model; "no steps" and "nothing" are rows without steps.
 #pragma once
 
 #include <windows.h>

@@ -12,7 +12,12 @@ struct DispatchEntry {
 // Template id -> entry routine. Several ids of one dialog family may share
 // a routine.
 constexpr DispatchEntry kDispatch[] = {
+    {989, ReLayOutDlg_Gutter989},
     {1071, ReLayOutDlg_BasicPage1071},
+    {1078, ReLayOutDlg_PaperSizes1078},
+    {1079, ReLayOutDlg_PosterSettings1079},
+    {4400, ReLayOutDlg_PlugInPage4400},
+    {11766, ReLayOutDlg_PaperSizes1078},
 };
 
 }  // namespace

@@ -6,3 +6,9 @@ class CLocalizationManager;
 
 // Property-sheet pages.
 void ReLayOutDlg_BasicPage1071(CLocalizationManager& context);
+void ReLayOutDlg_PlugInPage4400(CLocalizationManager& context);
+
+// Secondary dialogs.
+void ReLayOutDlg_PaperSizes1078(CLocalizationManager& context);
+void ReLayOutDlg_Gutter989(CLocalizationManager& context);
+void ReLayOutDlg_PosterSettings1079(CLocalizationManager& context);

@@ -5,4 +5,8 @@ set(QZ_RELAYOUT_SOURCES
   relayout/Dispatch.cpp
   # Property-sheet pages.
   relayout/BasicPage1071.cpp
+  relayout/PlugInPage4400.cpp
+  # Secondary dialogs.
+  relayout/dialogs/PaperSizes1078.cpp
+  relayout/dialogs/PosterGutter.cpp
 )
