@@ -45,3 +45,8 @@ endfunction()
 
 qz_add_relayout_test(relayout_context SOURCES ${CMAKE_CURRENT_LIST_DIR}/context_test.cpp LINK QZRC6399_code)
 qz_add_relayout_test(relayout_basic_page SOURCES ${CMAKE_CURRENT_LIST_DIR}/basic_page_test.cpp LINK qz_row_model)
+
+# Plug-in page, Paper Sizes, Poster Settings and Gutter: their rows test the
+# OS flag, which the Windows XP prefix clears.
+qz_add_relayout_test(relayout_plug_in_page SOURCES ${CMAKE_CURRENT_LIST_DIR}/plug_in_page_test.cpp
+  LINK qz_row_model RUNS default winxp64)
