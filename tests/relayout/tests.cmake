@@ -50,3 +50,7 @@ qz_add_relayout_test(relayout_basic_page SOURCES ${CMAKE_CURRENT_LIST_DIR}/basic
 # OS flag, which the Windows XP prefix clears.
 qz_add_relayout_test(relayout_plug_in_page SOURCES ${CMAKE_CURRENT_LIST_DIR}/plug_in_page_test.cpp
   LINK qz_row_model RUNS default winxp64)
+qz_add_relayout_test(relayout_paper_sizes SOURCES ${CMAKE_CURRENT_LIST_DIR}/paper_sizes_test.cpp
+  LINK qz_row_model RUNS default winxp64)
+qz_add_relayout_test(relayout_poster_gutter SOURCES ${CMAKE_CURRENT_LIST_DIR}/poster_gutter_test.cpp
+  LINK qz_row_model RUNS default winxp64)
