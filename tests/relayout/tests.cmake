@@ -54,3 +54,6 @@ qz_add_relayout_test(relayout_paper_sizes SOURCES ${CMAKE_CURRENT_LIST_DIR}/pape
   LINK qz_row_model RUNS default winxp64)
 qz_add_relayout_test(relayout_poster_gutter SOURCES ${CMAKE_CURRENT_LIST_DIR}/poster_gutter_test.cpp
   LINK qz_row_model RUNS default winxp64)
+# The Media tab dialogs: their rows test the OS flag.
+qz_add_relayout_test(relayout_media_tab SOURCES ${CMAKE_CURRENT_LIST_DIR}/media_tab_test.cpp
+  LINK qz_row_model RUNS default winxp64)

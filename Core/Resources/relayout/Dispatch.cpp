@@ -18,6 +18,9 @@ constexpr DispatchEntry kDispatch[] = {
     {1079, ReLayOutDlg_PosterSettings1079},
     {4400, ReLayOutDlg_PlugInPage4400},
     {11766, ReLayOutDlg_PaperSizes1078},
+    {61100, ReLayOutDlg_TabPrintSettings61100},
+    {61200, ReLayOutDlg_CustomMediaTabSettings61200},
+    {61300, ReLayOutDlg_CustomizeTabSettings61300},
 };
 
 }  // namespace

@@ -12,3 +12,6 @@ void ReLayOutDlg_PlugInPage4400(CLocalizationManager& context);
 void ReLayOutDlg_PaperSizes1078(CLocalizationManager& context);
 void ReLayOutDlg_Gutter989(CLocalizationManager& context);
 void ReLayOutDlg_PosterSettings1079(CLocalizationManager& context);
+void ReLayOutDlg_TabPrintSettings61100(CLocalizationManager& context);
+void ReLayOutDlg_CustomMediaTabSettings61200(CLocalizationManager& context);
+void ReLayOutDlg_CustomizeTabSettings61300(CLocalizationManager& context);

@@ -9,4 +9,5 @@ set(QZ_RELAYOUT_SOURCES
   # Secondary dialogs.
   relayout/dialogs/PaperSizes1078.cpp
   relayout/dialogs/PosterGutter.cpp
+  relayout/dialogs/MediaTab.cpp
 )
