@@ -9,6 +9,11 @@
 //
 // Inside a branch, "if P, move 5124 by (0, 51), else move 5123 by (0, -6)"
 // runs one of two steps.
+// Choices: "if P: ...", "unless P: ..." (the steps run when P fails),
+// "Otherwise: ...", "Otherwise, if Q: ...", "Then: ..." / "Then in every
+// case: ..." / "Then, if Q: ..."; a choice nested inside a branch stands in
+// square brackets, "[if Q: ...; Otherwise: ...]". "the whole code is (not) N"
+// is worked out by the model; "no steps" and "nothing" are rows without steps.
 #pragma once
 
 #include <windows.h>
