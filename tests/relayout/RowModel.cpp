@@ -53,7 +53,6 @@ const std::regex kComputedWidth(
 // code with this low byte"
 const std::regex kForWholeCode(
     R"(^(.*?) by \((-?\d+), (-?\d+)\) for the whole code (\d+), by \((-?\d+), (-?\d+)\) for any other code with this low byte$)");
-
 // "grow 5139 by (55, 0) if the variant-B flag is set; by (65, 0) if the
 // variant-A flag is set; by (45, 0) otherwise": the first clause, then each
 // further choice of amounts.
@@ -72,8 +71,9 @@ std::string AsCondition(const std::string& what) {
 // A row worked out once into the actions it takes, in order. The conditions
 // stay phrases: they are asked of the model when the row is applied.
 struct Action {
-    enum Kind { If, ElseIf, Otherwise, ThenAll, PlainSentence, Step, ForEach, StepChoice } kind = Step;
-    std::string condition;  // If; a step's "if P, else" choice
+    enum Kind { If, Otherwise, ThenAll, PlainSentence, Step, ForEach, StepChoice, ElseIf, Open, Close } kind = Step;
+    std::string condition;  // If, ElseIf, StepChoice; a step's "if P, else" choice
+    bool unless = false;    // If: "unless P", the branch runs when P fails
 
     static Action Of(Kind kind, std::string condition = std::string()) {
         Action a;
@@ -171,13 +171,22 @@ std::vector<Action> Compile(const std::string& row) {
             clause = Trim(clause);
             bool prefixed = false;
             for (;; prefixed = true) {
-                if (StartsWith(clause, "Then, if ") || StartsWith(clause, "then, if ")) {
-                    const std::size_t colon = clause.find(": ");
-                    out.push_back(Action::Of(Action::If, clause.substr(9, colon - 9)));
-                    clause = clause.substr(colon + 2);
+                if (StartsWith(clause, "[")) {
+                    // A choice nested inside a branch, up to the closing bracket.
+                    out.push_back(Action::Of(Action::Open));
+                    clause = Trim(clause.substr(1));
+                } else if (StartsWith(clause, "Then in every case: ")) {
+                    out.push_back(Action::Of(Action::ThenAll));
+                    clause = clause.substr(20);
                 } else if (StartsWith(clause, "Otherwise, if ")) {
                     const std::size_t colon = clause.find(": ");
                     out.push_back(Action::Of(Action::ElseIf, clause.substr(14, colon - 14)));
+                    clause = clause.substr(colon + 2);
+                } else if (StartsWith(clause, "unless ")) {
+                    const std::size_t colon = clause.find(": ");
+                    Action unless = Action::Of(Action::If, clause.substr(7, colon - 7));
+                    unless.unless = true;
+                    out.push_back(unless);
                     clause = clause.substr(colon + 2);
                 } else if (clause == "Otherwise nothing") {
                     out.push_back(Action::Of(Action::Otherwise));
@@ -185,15 +194,16 @@ std::vector<Action> Compile(const std::string& row) {
                 } else if (StartsWith(clause, "then, in both cases: ")) {
                     out.push_back(Action::Of(Action::ThenAll));
                     clause = clause.substr(21);
+                } else if (StartsWith(clause, "then ")) {
+                    // "step; then step": the next step, in the same branch
+                    clause = clause.substr(5);
+                } else if (StartsWith(clause, "Then, if ") || StartsWith(clause, "then, if ")) {
+                    const std::size_t colon = clause.find(": ");
+                    out.push_back(Action::Of(Action::If, clause.substr(9, colon - 9)));
+                    clause = clause.substr(colon + 2);
                 } else if (StartsWith(clause, "Then: ")) {
                     out.push_back(Action::Of(Action::ThenAll));
                     clause = clause.substr(6);
-                } else if (StartsWith(clause, "Then in every case: ")) {
-                    out.push_back(Action::Of(Action::ThenAll));
-                    clause = clause.substr(20);
-                } else if (StartsWith(clause, "then ") && !StartsWith(clause, "then, ")) {
-                    // "step; then step": the next step, in the same branch
-                    clause = clause.substr(5);
                 } else if (StartsWith(clause, "Otherwise: ") || StartsWith(clause, "otherwise: ")) {
                     out.push_back(Action::Of(Action::Otherwise));
                     clause = clause.substr(11);
@@ -222,10 +232,20 @@ std::vector<Action> Compile(const std::string& row) {
                 forEach = -1;
             }
             sentenceStart = false;
-            if (clause.empty() || clause == "nothing") continue;
+            int closes = 0;
+            while (!clause.empty() && clause.back() == ']') {
+                clause = Trim(clause.substr(0, clause.size() - 1));
+                ++closes;
+            }
+            if (clause == "no steps" || clause == "nothing") clause.clear();
+            if (clause.empty()) {
+                for (; closes > 0; --closes) out.push_back(Action::Of(Action::Close));
+                continue;
+            }
             std::smatch m;
             if (std::regex_match(clause, m, kFurtherChoice) && !out.empty() && !out.back().choices.empty()) {
                 out.back().choices.push_back({m[3].matched ? m[3].str() : std::string(), std::stoi(m[1]), std::stoi(m[2])});
+                for (; closes > 0; --closes) out.push_back(Action::Of(Action::Close));
                 continue;
             }
             if (std::regex_match(clause, m, kForEach)) {
@@ -240,13 +260,14 @@ std::vector<Action> Compile(const std::string& row) {
             if (std::regex_match(clause, m, kStepChoice)) {
                 Action choice = Action::Of(Action::StepChoice, m[1]);
                 choice.body.resize(2);
-                if (!ParseStep(m[2], choice.body[0]) || !ParseStep(m[3], choice.body[1])) continue;
-                out.push_back(choice);
-                continue;
+                if (ParseStep(m[2], choice.body[0]) && ParseStep(m[3], choice.body[1])) out.push_back(choice);
+            } else {
+                Action act = Action::Of(Action::Step);
+                if (ParseStep(clause, act)) {
+                    (forEach >= 0 ? out[static_cast<std::size_t>(forEach)].body : out).push_back(act);
+                }
             }
-            Action act = Action::Of(Action::Step);
-            if (!ParseStep(clause, act)) continue;
-            (forEach >= 0 ? out[static_cast<std::size_t>(forEach)].body : out).push_back(act);
+            for (; closes > 0; --closes) out.push_back(Action::Of(Action::Close));
         }
     }
     return out;
@@ -262,14 +283,17 @@ const std::vector<Action>& Compiled(const std::string& row) {
 }  // namespace
 
 bool Model::Holds(const std::string& phrase) const {
+    // One condition whose words hold an "and".
+    static const std::string kLanguageOverride = "the language override is set and the strings language differs";
+    if (phrase == kLanguageOverride) return predicate(phrase);
     const std::size_t and_ = phrase.find(" and ");
     if (and_ != std::string::npos) {
         return Holds(phrase.substr(0, and_)) && Holds(phrase.substr(and_ + 5));
     }
     std::smatch m;
-    static const std::regex whole(R"(^the whole (?:language )?code is (\d+)$)");
+    static const std::regex whole(R"(^the whole (?:language )?code is (not )?(\d+)$)");
     if (std::regex_match(phrase, m, whole)) {
-        return wholeCode == static_cast<unsigned>(std::stoul(m[1]));
+        return (wholeCode == static_cast<unsigned>(std::stoul(m[2]))) != m[1].matched;
     }
     return predicate(phrase);
 }
@@ -289,13 +313,15 @@ struct Runner {
         for (const auto& term : act.terms) {
             if (model.Holds(term.first)) a += term.second;
         }
-        for (const Action::Choice& choice : act.choices) {
-            if (choice.condition.empty() || model.Holds(choice.condition)) {
-                a = choice.a;
-                b = choice.b;
-                break;
-            }
+        if (!act.choices.empty()) {
             a = b = 0;  // no choice holds and none is "otherwise": no movement
+            for (const Action::Choice& choice : act.choices) {
+                if (choice.condition.empty() || model.Holds(choice.condition)) {
+                    a = choice.a;
+                    b = choice.b;
+                    break;
+                }
+            }
         }
         switch (act.step) {
             case Action::GrowDialog:
@@ -339,32 +365,49 @@ struct Runner {
     }
 
     void Run(const std::vector<Action>& actions) {
-        enum Mode { All, IfBranch, ElseBranch } mode = All;
-        bool cond = false;
-        bool taken = false;  // a branch of the current choice has run
+        // One level per choice nested in brackets; the outermost is the row.
+        struct Level {
+            bool inChoice = false;  // inside a branch (after if / Otherwise, before Then)
+            bool runs = true;       // the branch the steps are in runs
+            bool taken = false;     // a branch of this choice has run
+            bool outer = true;      // the enclosing level ran where the bracket opened
+        };
+        std::vector<Level> levels(1);
+        auto running = [&levels]() {
+            const Level& l = levels.back();
+            return l.outer && (!l.inChoice || l.runs);
+        };
         for (const Action& act : actions) {
+            Level& level = levels.back();
             switch (act.kind) {
                 case Action::If:
-                    mode = IfBranch;
-                    cond = model.Holds(act.condition);
-                    taken = cond;
+                    level.inChoice = true;
+                    level.runs = level.outer && (model.Holds(act.condition) != act.unless);
+                    level.taken = level.runs;
                     break;
                 case Action::ElseIf:
-                    mode = IfBranch;
-                    cond = !taken && model.Holds(act.condition);
-                    taken = taken || cond;
+                    level.runs = !level.taken && level.outer && model.Holds(act.condition);
+                    level.taken = level.taken || level.runs;
                     break;
                 case Action::Otherwise:
-                    mode = IfBranch;
-                    cond = !taken;
+                    level.runs = !level.taken;
+                    level.taken = true;
                     break;
                 case Action::ThenAll:
-                case Action::PlainSentence: mode = All; break;
+                case Action::PlainSentence: level.inChoice = false; break;
+                case Action::Open: {
+                    Level inner;
+                    inner.outer = running();
+                    levels.push_back(inner);
+                    break;
+                }
+                case Action::Close:
+                    if (levels.size() > 1) levels.pop_back();
+                    break;
                 case Action::Step:
                 case Action::ForEach:
                 case Action::StepChoice: {
-                    const bool runs = mode == All || (mode == IfBranch && cond) || (mode == ElseBranch && !cond);
-                    if (!runs) break;
+                    if (!running()) break;
                     if (act.kind == Action::Step) {
                         Step(act, 0);
                     } else if (act.kind == Action::StepChoice) {

@@ -9,17 +9,19 @@
 //
 // Inside a branch, "if P, move 5124 by (0, 51), else move 5123 by (0, -6)"
 // runs one of two steps.
+// Choices: "if P: ...", "unless P: ..." (the steps run when P fails),
+// "Otherwise: ...", "Otherwise, if Q: ...", "Then: ..." / "Then in every
+// case: ..." / "Then, if Q: ..."; a choice nested inside a branch stands in
+// square brackets, "[if Q: ...; Otherwise: ...]". "the whole code is (not) N"
+// is worked out by the model; "no steps" and "nothing" are rows without steps.
 //
-// Besides the steps and the "if P: ... Otherwise: ... Then: ..." choices it
-// reads "Then in every case: " as "Then: ", "; then step" as the next step,
-// "nothing" as no step, "step by (w, dy), where w is A without and B with
-// the X, and C more for the whole code N" as one step of a computed width,
-// and "step by (a, b) for the whole code N, by (c, d) for any other code with
-// this low byte" as one step of two amounts, "step by (a, b) if P; by (c, d)
-// if Q; by (e, f) otherwise" as one step of the first amounts whose
-// condition holds, "Otherwise, if P: " as a further choice, "Otherwise
-// nothing", "if P, further: " as "if P: ", and the lowercase "otherwise: ",
-// "then, if P: " and "then, in both cases: ".
+// It also reads "; then step" as the next step in the same branch, "step by
+// (w, dy), where w is A without and B with the X, and C more for the whole
+// code N" as one step of a computed width, "step by (a, b) for the whole
+// code N, by (c, d) for any other code with this low byte" and "step by (a,
+// b) if P; by (c, d) if Q; by (e, f) otherwise" as one step of chosen
+// amounts, "Otherwise nothing", "if P, further: " as "if P: ", and the
+// lowercase "otherwise: ", "then, if P: " and "then, in both cases: ".
 #pragma once
 
 #include <windows.h>
