@@ -39,7 +39,7 @@ std::vector<int> Ids(const std::string& list) {
 }
 
 const std::regex kAmounts(R"(^(.*?) by \((-?\d+), (-?\d+)\)(?: if (.*), else by \((-?\d+), (-?\d+)\))?$)");
-const std::regex kDropWidth(R"(^drop width (\d+) to (\d+)$)");
+const std::regex kDropWidth(R"(^drop width (\d+) to (\d+)(?: if (.*), else to (\d+))?$)");
 const std::regex kFit(R"(^fit (\d+|K) margin (-?\d+)$)");
 const std::regex kForEach(R"(^for each K of \(((?:\d+, )*\d+)\): (.*)$)");
 const std::regex kIdList(R"(^(?:\d+|K)(, \d+)*$)");
@@ -47,7 +47,7 @@ const std::regex kIdList(R"(^(?:\d+|K)(, \d+)*$)");
 // A row worked out once into the actions it takes, in order. The conditions
 // stay phrases: they are asked of the model when the row is applied.
 struct Action {
-    enum Kind { If, Otherwise, ThenAll, PlainSentence, Step, ForEach } kind = Step;
+    enum Kind { If, Otherwise, ThenAll, PlainSentence, Step, ForEach, IfInBranch } kind = Step;
     std::string condition;  // If; a step's "if P, else" choice
 
     static Action Of(Kind kind, std::string condition = std::string()) {
@@ -70,7 +70,11 @@ bool ParseStep(const std::string& clause, Action& act) {
     if (std::regex_match(clause, m, kDropWidth)) {
         act.step = Action::DropWidth;
         act.ids = {std::stoi(m[1])};
-        act.a = std::stoi(m[2]);
+        act.a = act.c = std::stoi(m[2]);
+        if (m[3].matched) {
+            act.condition = m[3];
+            act.c = std::stoi(m[4]);
+        }
         return true;
     }
     if (std::regex_match(clause, m, kFit)) {
@@ -115,6 +119,7 @@ std::vector<Action> Compile(const std::string& row) {
     for (const std::string& rawSentence : Split(row, ". ")) {
         const std::string sentence = Trim(rawSentence);
         bool sentenceStart = true;
+        bool branchOpen = false;  // this sentence opened an If or Otherwise branch
         long forEach = -1;  // index in `out` of an open "for each K"
         for (std::string clause : Split(sentence, "; ")) {
             clause = Trim(clause);
@@ -124,20 +129,29 @@ std::vector<Action> Compile(const std::string& row) {
                     const std::size_t colon = clause.find(": ");
                     out.push_back(Action::Of(Action::If, clause.substr(9, colon - 9)));
                     clause = clause.substr(colon + 2);
+                    branchOpen = true;
                 } else if (StartsWith(clause, "Then: ")) {
                     out.push_back(Action::Of(Action::ThenAll));
                     clause = clause.substr(6);
+                    branchOpen = false;
                 } else if (StartsWith(clause, "Otherwise: ")) {
                     out.push_back(Action::Of(Action::Otherwise));
                     clause = clause.substr(11);
+                    branchOpen = true;
+                } else if (StartsWith(clause, "then ")) {
+                    clause = clause.substr(5);  // ends a "for each", stays in the branch
                 } else if (StartsWith(clause, "if ") || StartsWith(clause, "If ")) {
                     const std::size_t colon = clause.find(": ");
                     if (colon == std::string::npos) {
                         ADD_FAILURE() << "no colon after condition: " << clause;
                         return out;
                     }
-                    out.push_back(Action::Of(Action::If, clause.substr(3, colon - 3)));
+                    // A lowercase "if" after an If or Otherwise of the same
+                    // sentence stands inside that branch.
+                    const bool inBranch = branchOpen && !sentenceStart && StartsWith(clause, "if ");
+                    out.push_back(Action::Of(inBranch ? Action::IfInBranch : Action::If, clause.substr(3, colon - 3)));
                     clause = clause.substr(colon + 2);
+                    branchOpen = true;
                 } else {
                     if (sentenceStart && !prefixed) {
                         out.push_back(Action::Of(Action::PlainSentence));  // a plain sentence after a choice runs in every case
@@ -147,7 +161,7 @@ std::vector<Action> Compile(const std::string& row) {
                 forEach = -1;
             }
             sentenceStart = false;
-            if (clause.empty()) continue;
+            if (clause.empty() || clause == "nothing more") continue;
             std::smatch m;
             if (std::regex_match(clause, m, kForEach)) {
                 Action each = Action::Of(Action::ForEach);
@@ -244,8 +258,18 @@ struct Runner {
     void Run(const std::vector<Action>& actions) {
         enum Mode { All, IfBranch, ElseBranch } mode = All;
         bool cond = false;
+        bool nested = false, nestedCond = false;  // an "if" inside the branch (ifInsideABranchNests)
+        auto outerRuns = [&] { return mode == All || (mode == IfBranch && cond) || (mode == ElseBranch && !cond); };
         for (const Action& act : actions) {
+            if (act.kind != Action::Step && act.kind != Action::ForEach) nested = false;
             switch (act.kind) {
+                case Action::IfInBranch:
+                    if (model.ifInsideABranchNests) {
+                        nested = true;
+                        nestedCond = outerRuns() && model.Holds(act.condition);  // asked only where it stands
+                        break;
+                    }
+                    [[fallthrough]];
                 case Action::If:
                     mode = IfBranch;
                     cond = model.Holds(act.condition);
@@ -255,7 +279,7 @@ struct Runner {
                 case Action::PlainSentence: mode = All; break;
                 case Action::Step:
                 case Action::ForEach: {
-                    const bool runs = mode == All || (mode == IfBranch && cond) || (mode == ElseBranch && !cond);
+                    const bool runs = nested ? nestedCond : outerRuns();
                     if (!runs) break;
                     if (act.kind == Action::Step) {
                         Step(act, 0);

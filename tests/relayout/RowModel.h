@@ -38,6 +38,11 @@ struct Model {
     // The measured width of a control's text, for "fit K margin m" (the
     // control's new width is three quarters of it plus m).
     std::function<int(int id)> textWidth;
+    // "if P: a; b; if Q: c": read the second, lowercase "if" as standing
+    // inside the branch of P (c runs only when P and Q hold; Q is asked only
+    // when P's branch runs) rather than as a new choice. Ends with the
+    // sentence.
+    bool ifInsideABranchNests = false;
 
     void Apply(const std::string& row, Geometry& g) const;
 

@@ -45,3 +45,7 @@ endfunction()
 
 qz_add_relayout_test(relayout_context SOURCES ${CMAKE_CURRENT_LIST_DIR}/context_test.cpp LINK QZRC6399_code)
 qz_add_relayout_test(relayout_basic_page SOURCES ${CMAKE_CURRENT_LIST_DIR}/basic_page_test.cpp LINK qz_row_model)
+
+# The Imaging, Publishing and Quick Print pages.
+qz_add_relayout_test(relayout_imaging_page SOURCES ${CMAKE_CURRENT_LIST_DIR}/imaging_page_test.cpp LINK qz_row_model
+  RUNS default winxp64 dpi120 default.ja_JP default.ko_KR default.th_TH)

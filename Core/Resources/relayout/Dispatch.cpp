@@ -13,6 +13,9 @@ struct DispatchEntry {
 // a routine.
 constexpr DispatchEntry kDispatch[] = {
     {1071, ReLayOutDlg_BasicPage1071},
+    {1074, ReLayOutDlg_ImagingPage1074},
+    {1075, ReLayOutDlg_PublishingPage1075},
+    {11138, ReLayOutDlg_QuickPrintPage11138},
 };
 
 }  // namespace

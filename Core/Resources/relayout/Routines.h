@@ -6,3 +6,6 @@ class CLocalizationManager;
 
 // Property-sheet pages.
 void ReLayOutDlg_BasicPage1071(CLocalizationManager& context);
+void ReLayOutDlg_ImagingPage1074(CLocalizationManager& context);
+void ReLayOutDlg_PublishingPage1075(CLocalizationManager& context);
+void ReLayOutDlg_QuickPrintPage11138(CLocalizationManager& context);

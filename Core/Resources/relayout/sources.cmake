@@ -5,4 +5,7 @@ set(QZ_RELAYOUT_SOURCES
   relayout/Dispatch.cpp
   # Property-sheet pages.
   relayout/BasicPage1071.cpp
+  relayout/ImagingPage1074.cpp
+  relayout/PublishingPage1075.cpp
+  relayout/QuickPrintPage11138.cpp
 )
