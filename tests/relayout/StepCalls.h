@@ -1,6 +1,8 @@
 // Records the window calls a re-layout makes on some controls of a page:
-// every resize or move that reaches a control (WM_WINDOWPOSCHANGING, also
-// when it changes nothing) and every CB_SETDROPPEDWIDTH with its width.
+// every resize or move with repaint that reaches a control
+// (WM_WINDOWPOSCHANGING without SWP_NOREDRAW, also when it changes nothing;
+// the steps always repaint, the check's own putting back never does) and
+// every CB_SETDROPPEDWIDTH with its width.
 // For the cases where the sum of the steps hides how many were made.
 //
 //   tablecheck::Page page(layout);
@@ -63,7 +65,9 @@ private:
     }
     static LRESULT CALLBACK Proc(HWND w, UINT msg, WPARAM wp, LPARAM lp) {
         const Hook& hook = Hooks().at(w);
-        if (msg == WM_WINDOWPOSCHANGING) ++hook.owner->resizes_[hook.id];
+        if (msg == WM_WINDOWPOSCHANGING && (reinterpret_cast<const WINDOWPOS*>(lp)->flags & SWP_NOREDRAW) == 0) {
+            ++hook.owner->resizes_[hook.id];
+        }
         if (msg == CB_SETDROPPEDWIDTH) hook.owner->dropWidths_[hook.id].push_back(static_cast<int>(wp));
         return CallWindowProcW(hook.previous, w, msg, wp, lp);
     }

@@ -51,3 +51,5 @@ qz_add_relayout_test(relayout_imaging_page SOURCES ${CMAKE_CURRENT_LIST_DIR}/ima
   RUNS default winxp64 dpi120 default.ja_JP default.ko_KR default.th_TH)
 qz_add_relayout_test(relayout_publishing_page SOURCES ${CMAKE_CURRENT_LIST_DIR}/publishing_page_test.cpp
   LINK qz_row_model RUNS default winxp64 dpi120 default.ja_JP default.ko_KR default.th_TH)
+qz_add_relayout_test(relayout_quick_print_page SOURCES ${CMAKE_CURRENT_LIST_DIR}/quick_print_page_test.cpp
+  LINK qz_row_model RUNS default winxp64 dpi120)
