@@ -7,10 +7,10 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <regex>
 #include <string>
 #include <vector>
 
+#include "Abbreviation.h"
 #include "FakeHost.h"
 #include "StepCalls.h"
 #include "TableCheck.h"
@@ -28,26 +28,7 @@ constexpr int kIndexTabMedia = 61003;
 
 // "boxes (dx, g; a, b, c, d)" written out as the eight steps it stands for.
 std::string ExpandBoxes(const std::string& row) {
-    static const std::regex use(R"(boxes \((-?\d+), (-?\d+); (-?\d+), (-?\d+), (-?\d+), (-?\d+)\))");
-    static const std::regex name(R"(\b(dx|g|a|b|c|d)\b)");
-    const std::string definition = tablecheck::RowFor(kRows, "boxes", 0);
-    std::string out;
-    std::smatch m;
-    std::string rest = row;
-    while (std::regex_search(rest, m, use)) {
-        const std::map<std::string, std::string> values{{"dx", m[1]}, {"g", m[2]}, {"a", m[3]},
-                                                         {"b", m[4]}, {"c", m[5]}, {"d", m[6]}};
-        std::string steps;
-        std::smatch n;
-        std::string def = definition;
-        while (std::regex_search(def, n, name)) {
-            steps += n.prefix().str() + values.at(n[1]);
-            def = n.suffix();
-        }
-        out += m.prefix().str() + steps + def;
-        rest = m.suffix();
-    }
-    return out + rest;
+    return abbreviation::Expand(row, "boxes", {"dx", "g", "a", "b", "c", "d"}, tablecheck::RowFor(kRows, "boxes", 0));
 }
 
 struct Case {

@@ -53,3 +53,7 @@ qz_add_relayout_test(relayout_publishing_page SOURCES ${CMAKE_CURRENT_LIST_DIR}/
   LINK qz_row_model RUNS default winxp64 dpi120 default.ja_JP default.ko_KR default.th_TH)
 qz_add_relayout_test(relayout_quick_print_page SOURCES ${CMAKE_CURRENT_LIST_DIR}/quick_print_page_test.cpp
   LINK qz_row_model RUNS default winxp64 dpi120)
+
+# The Job and Device Settings pages.
+qz_add_relayout_test(relayout_job_page SOURCES ${CMAKE_CURRENT_LIST_DIR}/job_page_test.cpp LINK qz_row_model
+  RUNS default winxp64 dpi120)

@@ -15,6 +15,7 @@ constexpr DispatchEntry kDispatch[] = {
     {1071, ReLayOutDlg_BasicPage1071},
     {1074, ReLayOutDlg_ImagingPage1074},
     {1075, ReLayOutDlg_PublishingPage1075},
+    {1076, ReLayOutDlg_JobPage1076},
     {11138, ReLayOutDlg_QuickPrintPage11138},
 };
 

@@ -8,4 +8,5 @@ class CLocalizationManager;
 void ReLayOutDlg_BasicPage1071(CLocalizationManager& context);
 void ReLayOutDlg_ImagingPage1074(CLocalizationManager& context);
 void ReLayOutDlg_PublishingPage1075(CLocalizationManager& context);
+void ReLayOutDlg_JobPage1076(CLocalizationManager& context);
 void ReLayOutDlg_QuickPrintPage11138(CLocalizationManager& context);

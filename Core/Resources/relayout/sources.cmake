@@ -7,5 +7,6 @@ set(QZ_RELAYOUT_SOURCES
   relayout/BasicPage1071.cpp
   relayout/ImagingPage1074.cpp
   relayout/PublishingPage1075.cpp
+  relayout/JobPage1076.cpp
   relayout/QuickPrintPage11138.cpp
 )
