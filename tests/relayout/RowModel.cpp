@@ -47,7 +47,7 @@ const std::regex kIdList(R"(^(?:\d+|K)(, \d+)*$)");
 // A row worked out once into the actions it takes, in order. The conditions
 // stay phrases: they are asked of the model when the row is applied.
 struct Action {
-    enum Kind { If, Otherwise, ThenAll, PlainSentence, Step, ForEach, IfInBranch } kind = Step;
+    enum Kind { If, Otherwise, ThenAll, PlainSentence, Step, ForEach, IfInBranch, Open, Close } kind = Step;
     std::string condition;  // If; a step's "if P, else" choice
 
     static Action Of(Kind kind, std::string condition = std::string()) {
@@ -114,6 +114,8 @@ bool ParseStep(const std::string& clause, Action& act) {
 
 bool NamesK(const std::string& clause) { return clause.find(" K ") != std::string::npos || StartsWith(clause, "fit K"); }
 
+void AddStep(std::vector<Action>& out, std::string clause, long& forEach);
+
 std::vector<Action> Compile(const std::string& row) {
     std::vector<Action> out;
     for (const std::string& rawSentence : Split(row, ". ")) {
@@ -138,6 +140,10 @@ std::vector<Action> Compile(const std::string& row) {
                     out.push_back(Action::Of(Action::Otherwise));
                     clause = clause.substr(11);
                     branchOpen = true;
+                } else if (StartsWith(clause, "[")) {
+                    out.push_back(Action::Of(Action::Open));  // a choice nested inside the branch
+                    clause = clause.substr(1);
+                    branchOpen = false;
                 } else if (StartsWith(clause, "then ")) {
                     clause = clause.substr(5);  // ends a "for each", stays in the branch
                 } else if (StartsWith(clause, "if ") || StartsWith(clause, "If ")) {
@@ -161,23 +167,32 @@ std::vector<Action> Compile(const std::string& row) {
                 forEach = -1;
             }
             sentenceStart = false;
-            if (clause.empty() || clause == "nothing more") continue;
-            std::smatch m;
-            if (std::regex_match(clause, m, kForEach)) {
-                Action each = Action::Of(Action::ForEach);
-                each.ids = Ids(m[1]);
-                out.push_back(each);
-                forEach = static_cast<long>(out.size()) - 1;
-                clause = m[2];
-            } else if (forEach >= 0 && !NamesK(clause)) {
-                forEach = -1;
-            }
-            Action act = Action::Of(Action::Step);
-            if (!ParseStep(clause, act)) continue;
-            (forEach >= 0 ? out[static_cast<std::size_t>(forEach)].body : out).push_back(act);
+            const bool closes = !clause.empty() && clause.back() == ']';
+            if (closes) clause = Trim(clause.substr(0, clause.size() - 1));
+            AddStep(out, clause, forEach);
+            if (closes) out.push_back(Action::Of(Action::Close));
         }
     }
     return out;
+}
+
+// One step clause: a step, or the first step of a "for each K", or a step
+// on K inside one.
+void AddStep(std::vector<Action>& out, std::string clause, long& forEach) {
+    if (clause.empty() || clause == "nothing more") return;
+    std::smatch m;
+    if (std::regex_match(clause, m, kForEach)) {
+        Action each = Action::Of(Action::ForEach);
+        each.ids = Ids(m[1]);
+        out.push_back(each);
+        forEach = static_cast<long>(out.size()) - 1;
+        clause = m[2];
+    } else if (forEach >= 0 && !NamesK(clause)) {
+        forEach = -1;
+    }
+    Action act = Action::Of(Action::Step);
+    if (!ParseStep(clause, act)) return;
+    (forEach >= 0 ? out[static_cast<std::size_t>(forEach)].body : out).push_back(act);
 }
 
 const std::vector<Action>& Compiled(const std::string& row) {
@@ -258,11 +273,34 @@ struct Runner {
     void Run(const std::vector<Action>& actions) {
         enum Mode { All, IfBranch, ElseBranch } mode = All;
         bool cond = false;
+        bool gate = true;  // the steps of an enclosing [...] run
+        struct Frame {
+            Mode mode;
+            bool cond, gate;
+        };
+        std::vector<Frame> outer;  // the choices around an open [...]
         bool nested = false, nestedCond = false;  // an "if" inside the branch (ifInsideABranchNests)
-        auto outerRuns = [&] { return mode == All || (mode == IfBranch && cond) || (mode == ElseBranch && !cond); };
+        auto outerRuns = [&] {
+            return gate && (mode == All || (mode == IfBranch && cond) || (mode == ElseBranch && !cond));
+        };
         for (const Action& act : actions) {
             if (act.kind != Action::Step && act.kind != Action::ForEach) nested = false;
             switch (act.kind) {
+                case Action::Open:
+                    outer.push_back({mode, cond, gate});
+                    gate = outerRuns();
+                    mode = All;
+                    break;
+                case Action::Close:
+                    if (outer.empty()) {
+                        ADD_FAILURE() << "] without [";
+                        break;
+                    }
+                    mode = outer.back().mode;
+                    cond = outer.back().cond;
+                    gate = outer.back().gate;
+                    outer.pop_back();
+                    break;
                 case Action::IfInBranch:
                     if (model.ifInsideABranchNests) {
                         nested = true;

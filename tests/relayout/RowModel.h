@@ -43,6 +43,8 @@ struct Model {
     // when P's branch runs) rather than as a new choice. Ends with the
     // sentence.
     bool ifInsideABranchNests = false;
+    // Square brackets enclose a choice nested inside a branch:
+    // "if P: [if Q: a; Otherwise: b]; Otherwise: c; Then: d".
 
     void Apply(const std::string& row, Geometry& g) const;
 

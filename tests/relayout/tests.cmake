@@ -57,3 +57,5 @@ qz_add_relayout_test(relayout_quick_print_page SOURCES ${CMAKE_CURRENT_LIST_DIR}
 # The Job and Device Settings pages.
 qz_add_relayout_test(relayout_job_page SOURCES ${CMAKE_CURRENT_LIST_DIR}/job_page_test.cpp LINK qz_row_model
   RUNS default winxp64 dpi120)
+qz_add_relayout_test(relayout_device_settings_page SOURCES ${CMAKE_CURRENT_LIST_DIR}/device_settings_page_test.cpp
+  LINK qz_row_model RUNS default winxp64 default.ja_JP default.ko_KR default.th_TH)

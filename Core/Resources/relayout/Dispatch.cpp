@@ -12,6 +12,7 @@ struct DispatchEntry {
 // Template id -> entry routine. Several ids of one dialog family may share
 // a routine.
 constexpr DispatchEntry kDispatch[] = {
+    {199, ReLayOutDlg_DeviceSettingsPage199},
     {1071, ReLayOutDlg_BasicPage1071},
     {1074, ReLayOutDlg_ImagingPage1074},
     {1075, ReLayOutDlg_PublishingPage1075},

@@ -10,3 +10,4 @@ void ReLayOutDlg_ImagingPage1074(CLocalizationManager& context);
 void ReLayOutDlg_PublishingPage1075(CLocalizationManager& context);
 void ReLayOutDlg_JobPage1076(CLocalizationManager& context);
 void ReLayOutDlg_QuickPrintPage11138(CLocalizationManager& context);
+void ReLayOutDlg_DeviceSettingsPage199(CLocalizationManager& context);

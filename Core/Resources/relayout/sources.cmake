@@ -9,4 +9,5 @@ set(QZ_RELAYOUT_SOURCES
   relayout/PublishingPage1075.cpp
   relayout/JobPage1076.cpp
   relayout/QuickPrintPage11138.cpp
+  relayout/DeviceSettingsPage199.cpp
 )
