@@ -43,11 +43,13 @@ const std::regex kDropWidth(R"(^drop width (\d+) to (\d+)(?: if (.*), else to (\
 const std::regex kFit(R"(^fit (\d+|K) margin (-?\d+)$)");
 const std::regex kForEach(R"(^for each K of \(((?:\d+, )*\d+)\): (.*)$)");
 const std::regex kIdList(R"(^(?:\d+|K)(, \d+)*$)");
+// "if P, step, else step": one of two steps, inside a branch.
+const std::regex kStepChoice(R"(^if ([^:,]+), (.+), else (.+)$)");
 
 // A row worked out once into the actions it takes, in order. The conditions
 // stay phrases: they are asked of the model when the row is applied.
 struct Action {
-    enum Kind { If, Otherwise, ThenAll, PlainSentence, Step, ForEach, IfInBranch, Open, Close } kind = Step;
+    enum Kind { If, Otherwise, ThenAll, PlainSentence, Step, ForEach, IfInBranch, Open, Close, StepChoice } kind = Step;
     std::string condition;  // If; a step's "if P, else" choice
 
     static Action Of(Kind kind, std::string condition = std::string()) {
@@ -61,7 +63,7 @@ struct Action {
     std::vector<int> ids;   // -1 stands for K
     int a = 0, b = 0, c = 0, d = 0;
     std::string shared;
-    std::vector<Action> body;  // ForEach: the steps on K
+    std::vector<Action> body;  // ForEach: the steps on K; StepChoice: the step if, the step else
 };
 
 bool ParseStep(const std::string& clause, Action& act) {
@@ -146,7 +148,8 @@ std::vector<Action> Compile(const std::string& row) {
                     branchOpen = false;
                 } else if (StartsWith(clause, "then ")) {
                     clause = clause.substr(5);  // ends a "for each", stays in the branch
-                } else if (StartsWith(clause, "if ") || StartsWith(clause, "If ")) {
+                } else if ((StartsWith(clause, "if ") || StartsWith(clause, "If ")) &&
+                           !std::regex_match(clause, kStepChoice)) {
                     const std::size_t colon = clause.find(": ");
                     if (colon == std::string::npos) {
                         ADD_FAILURE() << "no colon after condition: " << clause;
@@ -189,6 +192,13 @@ void AddStep(std::vector<Action>& out, std::string clause, long& forEach) {
         clause = m[2];
     } else if (forEach >= 0 && !NamesK(clause)) {
         forEach = -1;
+    }
+    if (std::regex_match(clause, m, kStepChoice)) {
+        Action choice = Action::Of(Action::StepChoice, m[1]);
+        choice.body.resize(2);
+        if (!ParseStep(m[2], choice.body[0]) || !ParseStep(m[3], choice.body[1])) return;
+        out.push_back(choice);
+        return;
     }
     Action act = Action::Of(Action::Step);
     if (!ParseStep(clause, act)) return;
@@ -284,7 +294,7 @@ struct Runner {
             return gate && (mode == All || (mode == IfBranch && cond) || (mode == ElseBranch && !cond));
         };
         for (const Action& act : actions) {
-            if (act.kind != Action::Step && act.kind != Action::ForEach) nested = false;
+            if (act.kind != Action::Step && act.kind != Action::ForEach && act.kind != Action::StepChoice) nested = false;
             switch (act.kind) {
                 case Action::Open:
                     outer.push_back({mode, cond, gate});
@@ -316,11 +326,14 @@ struct Runner {
                 case Action::ThenAll:
                 case Action::PlainSentence: mode = All; break;
                 case Action::Step:
-                case Action::ForEach: {
+                case Action::ForEach:
+                case Action::StepChoice: {
                     const bool runs = nested ? nestedCond : outerRuns();
                     if (!runs) break;
                     if (act.kind == Action::Step) {
                         Step(act, 0);
+                    } else if (act.kind == Action::StepChoice) {
+                        Step(act.body[model.Holds(act.condition) ? 0 : 1], 0);
                     } else {
                         for (int id : act.ids) {
                             for (const Action& inner : act.body) Step(inner, id);

@@ -12,7 +12,6 @@
 #include "Dialog.h"
 #include "FakeHost.h"
 #include "relayout/LocalizationManager.h"
-#include "relayout/Steps.h"
 
 namespace {
 
@@ -232,26 +231,6 @@ TEST(GrowDialog, ChildPageKeepsItsPlaceInTheSheet) {
     GetWindowRect(page.hwnd(), &r);
     MapWindowPoints(nullptr, sheet.hwnd(), reinterpret_cast<POINT*>(&r), 2);
     EXPECT_EQ(r, (RECT{7, 30, 327, 220}));
-}
-
-// ---- words of the table language ----
-
-constexpr relayout::Step kDropWidthEither[] = {
-    relayout::DropWidthEither(1517, relayout::OsFlag, 140, 130),
-};
-
-TEST(TableWords, DropWidthEitherSetsTheWidthOfItsCondition) {
-    qz::DialogSpec spec;
-    spec.controls = {{1517, L"COMBOBOX", 0, 0, 20, 60, WS_CHILD | WS_VISIBLE | CBS_DROPDOWNLIST, L""}};
-    qz::TestDialog dialog(spec);
-    for (const auto& [osFlag, width] : {std::pair<bool, int>{true, 140}, {false, 130}}) {
-        SendMessageW(dialog.item(1517), CB_SETDROPPEDWIDTH, 1, 0);  // no minimum (Wine keeps a wider one)
-        CLocalizationManager m;
-        m.m_dialog = dialog.hwnd();
-        m.m_osFlag = osFlag;
-        relayout::RunRoutine(m, TableOf(kDropWidthEither));
-        EXPECT_EQ(SendMessageW(dialog.item(1517), CB_GETDROPPEDWIDTH, 0, 0), width) << osFlag;
-    }
 }
 
 }  // namespace

@@ -14,6 +14,12 @@ struct DispatchEntry {
 constexpr DispatchEntry kDispatch[] = {
     {199, ReLayOutDlg_DeviceSettingsPage199},
     {1071, ReLayOutDlg_BasicPage1071},
+    {1072, ReLayOutDlg_LayoutPage1072},
+    {11223, ReLayOutDlg_LayoutPage1072},
+    {1073, ReLayOutDlg_FinishingPage1073},
+    {11152, ReLayOutDlg_FinishingPage1073},
+    {11200, ReLayOutDlg_FinishingPage1073},
+    {1077, ReLayOutDlg_AdvancedPage1077},
     {1074, ReLayOutDlg_ImagingPage1074},
     {1075, ReLayOutDlg_PublishingPage1075},
     {1076, ReLayOutDlg_JobPage1076},
