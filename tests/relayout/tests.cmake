@@ -46,6 +46,7 @@ endfunction()
 qz_add_relayout_test(relayout_context SOURCES ${CMAKE_CURRENT_LIST_DIR}/context_test.cpp LINK QZRC6399_code)
 qz_add_relayout_test(relayout_words SOURCES ${CMAKE_CURRENT_LIST_DIR}/words_test.cpp LINK QZRC6399_code
                      RUNS default winxp64)
+qz_add_test(relayout_row_model SOURCES ${CMAKE_CURRENT_LIST_DIR}/row_model_test.cpp LINK qz_row_model)
 qz_add_relayout_test(relayout_basic_page SOURCES ${CMAKE_CURRENT_LIST_DIR}/basic_page_test.cpp LINK qz_row_model)
 
 # Every template id through the export, with ordinary, all-bits and null-record hosts.
