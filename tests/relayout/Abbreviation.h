@@ -1,4 +1,4 @@
-// Writes out an abbreviation of a table Part in the steps it stands for,
+// Writes out an abbreviation that a layout table uses in the steps it stands for,
 // so that the row model reads plain steps:
 //
 //   "boxes (3, -2; 3, 2, 2, 1)" with the definition
