@@ -12,9 +12,13 @@
 
 #include <windows.h>
 
+#include <functional>
 #include <initializer_list>
 #include <map>
 #include <vector>
+
+#include "FakeHost.h"
+#include "Module.h"
 
 namespace stepcalls {
 
@@ -75,5 +79,15 @@ private:
     std::map<int, int> resizes_;
     std::map<int, std::vector<int>> dropWidths_;
 };
+
+// The host calls of the context's fill alone: those a template without a
+// routine (101) makes with a host configured by `configure`. A table's own
+// host calls come after them.
+inline fake::Calls FillCalls(HWND dialog, const std::function<void(fake::FakeHost&)>& configure) {
+    fake::FakeHost host;
+    configure(host);
+    qz::ExportsByOrdinal().ReLayOutDlg_Controls(dialog, 101, host.ui());
+    return host.calls();
+}
 
 }  // namespace stepcalls

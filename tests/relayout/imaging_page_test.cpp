@@ -113,6 +113,12 @@ TEST(ImagingPage, EveryRowOfEveryTable) {
                 const bool asks = c.table == "B" && low == 22 && code != 1046;
                 EXPECT_EQ(CallsTo(host, 213), asks ? 1 : 0) << Describe(c);
                 EXPECT_EQ(CallsTo(host, 214), asks && c.screenWidth <= 1280 ? 1 : 0) << Describe(c);
+                // and nothing else beyond the context's fill.
+                fake::Calls expected = stepcalls::FillCalls(page.hwnd(), [&](fake::FakeHost& h) { Configure(c, h); });
+                if (asks) expected.push_back(fake::Driver(213));
+                if (asks && c.screenWidth <= 1280) expected.push_back(fake::Driver(214));
+                EXPECT_EQ(host.calls(), expected) << Describe(c) << ": " << fake::ToString(host.calls());
+                if (::testing::Test::HasFailure()) return;  // one clear failure beats hundreds
             }
         }
     }

@@ -12,6 +12,7 @@
 
 #include "Abbreviation.h"
 #include "FakeHost.h"
+#include "StepCalls.h"
 #include "TableCheck.h"
 
 namespace {
@@ -121,6 +122,10 @@ TEST(JobPage, EveryRowOfEveryTable) {
                 // and variant-B tables.
                 const bool rowAsks = c.languageOverride && c.table != "A" && low == 11;
                 EXPECT_EQ(CallsTo(host, 92), c.languageOverride ? (rowAsks ? 1 : 0) : 1) << Describe(c);
+                fake::Calls expected = stepcalls::FillCalls(page.hwnd(), [&](fake::FakeHost& h) { Configure(c, h); });
+                if (rowAsks) expected.push_back(fake::Driver(92));
+                EXPECT_EQ(host.calls(), expected) << Describe(c) << ": " << fake::ToString(host.calls());
+                if (::testing::Test::HasFailure()) return;  // one clear failure beats hundreds
             }
         }
     }

@@ -129,6 +129,10 @@ TEST(PublishingPage, EveryRowOfEveryTable) {
                 // override, and with it only by the variant-B Finnish row.
                 const bool rowAsks = c.languageOverride && c.table == "B" && (code & 0xFF) == 11;
                 EXPECT_EQ(CallsTo(host, 92), c.languageOverride ? (rowAsks ? 1 : 0) : 1) << Describe(c);
+                fake::Calls expected = stepcalls::FillCalls(page.hwnd(), [&](fake::FakeHost& h) { Configure(c, h); });
+                if (rowAsks) expected.push_back(fake::Driver(92));
+                EXPECT_EQ(host.calls(), expected) << Describe(c) << ": " << fake::ToString(host.calls());
+                if (::testing::Test::HasFailure()) return;  // one clear failure beats hundreds
             }
         }
     }

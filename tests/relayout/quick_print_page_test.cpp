@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "FakeHost.h"
-#include "Module.h"
 #include "StepCalls.h"
 #include "TableCheck.h"
 
@@ -82,10 +81,9 @@ TEST(QuickPrintPage, EveryRowWithEachVariant) {
             if (!page.Check(kTemplate, host, ModelFor(c, env), WordsFor(c), Describe(c))) return;
             // The routine asks the host nothing of its own: the calls are
             // those of the fill alone, as for a template without a routine.
-            fake::FakeHost fillOnly;
-            Configure(c, fillOnly);
-            qz::ExportsByOrdinal().ReLayOutDlg_Controls(page.hwnd(), 101, fillOnly.ui());
-            EXPECT_EQ(host.calls(), fillOnly.calls()) << Describe(c);
+            EXPECT_EQ(host.calls(), stepcalls::FillCalls(page.hwnd(), [&](fake::FakeHost& h) { Configure(c, h); }))
+                << Describe(c);
+            if (::testing::Test::HasFailure()) return;  // one clear failure beats hundreds
         }
     }
     std::printf("%d cases\n", page.cases());
