@@ -49,8 +49,11 @@ const std::regex kStepChoice(R"(^if ([^:,]+), (.+), else (.+)$)");
 // A row worked out once into the actions it takes, in order. The conditions
 // stay phrases: they are asked of the model when the row is applied.
 struct Action {
-    enum Kind { If, Otherwise, ThenAll, PlainSentence, Step, ForEach, IfInBranch, Open, Close, StepChoice } kind = Step;
-    std::string condition;  // If; a step's "if P, else" choice
+    enum Kind {
+        If, Otherwise, ThenAll, PlainSentence, Step, ForEach, StepChoice, ElseIf, Open, Close, IfInBranch, EndInBranch
+    } kind = Step;
+    std::string condition;  // If, ElseIf, StepChoice; a step's "if P, else" choice
+    bool unless = false;    // If: "unless P", the branch runs when P fails
 
     static Action Of(Kind kind, std::string condition = std::string()) {
         Action a;
@@ -116,20 +119,39 @@ bool ParseStep(const std::string& clause, Action& act) {
 
 bool NamesK(const std::string& clause) { return clause.find(" K ") != std::string::npos || StartsWith(clause, "fit K"); }
 
-void AddStep(std::vector<Action>& out, std::string clause, long& forEach);
-
 std::vector<Action> Compile(const std::string& row) {
     std::vector<Action> out;
     for (const std::string& rawSentence : Split(row, ". ")) {
         const std::string sentence = Trim(rawSentence);
         bool sentenceStart = true;
-        bool branchOpen = false;  // this sentence opened an If or Otherwise branch
+        bool branchOpen = false;  // this sentence opened an If or Otherwise branch (outside brackets)
+        bool ifInBranch = false;  // and an if stands inside it
         long forEach = -1;  // index in `out` of an open "for each K"
         for (std::string clause : Split(sentence, "; ")) {
             clause = Trim(clause);
             bool prefixed = false;
             for (;; prefixed = true) {
-                if (StartsWith(clause, "Then, if ")) {
+                if (StartsWith(clause, "[")) {
+                    // A choice nested inside a branch, up to the closing bracket.
+                    out.push_back(Action::Of(Action::Open));
+                    clause = Trim(clause.substr(1));
+                    branchOpen = false;
+                } else if (StartsWith(clause, "then ")) {
+                    clause = clause.substr(5);  // ends a "for each", stays in the branch
+                } else if (StartsWith(clause, "Then in every case: ")) {
+                    out.push_back(Action::Of(Action::ThenAll));
+                    clause = clause.substr(20);
+                } else if (StartsWith(clause, "Otherwise, if ")) {
+                    const std::size_t colon = clause.find(": ");
+                    out.push_back(Action::Of(Action::ElseIf, clause.substr(14, colon - 14)));
+                    clause = clause.substr(colon + 2);
+                } else if (StartsWith(clause, "unless ")) {
+                    const std::size_t colon = clause.find(": ");
+                    Action unless = Action::Of(Action::If, clause.substr(7, colon - 7));
+                    unless.unless = true;
+                    out.push_back(unless);
+                    clause = clause.substr(colon + 2);
+                } else if (StartsWith(clause, "Then, if ")) {
                     const std::size_t colon = clause.find(": ");
                     out.push_back(Action::Of(Action::If, clause.substr(9, colon - 9)));
                     clause = clause.substr(colon + 2);
@@ -142,12 +164,6 @@ std::vector<Action> Compile(const std::string& row) {
                     out.push_back(Action::Of(Action::Otherwise));
                     clause = clause.substr(11);
                     branchOpen = true;
-                } else if (StartsWith(clause, "[")) {
-                    out.push_back(Action::Of(Action::Open));  // a choice nested inside the branch
-                    clause = clause.substr(1);
-                    branchOpen = false;
-                } else if (StartsWith(clause, "then ")) {
-                    clause = clause.substr(5);  // ends a "for each", stays in the branch
                 } else if ((StartsWith(clause, "if ") || StartsWith(clause, "If ")) &&
                            !std::regex_match(clause, kStepChoice)) {
                     const std::size_t colon = clause.find(": ");
@@ -156,10 +172,11 @@ std::vector<Action> Compile(const std::string& row) {
                         return out;
                     }
                     // A lowercase "if" after an If or Otherwise of the same
-                    // sentence stands inside that branch.
-                    const bool inBranch = branchOpen && !sentenceStart && StartsWith(clause, "if ");
+                    // sentence stands inside that branch (ifInsideABranchNests).
+                    const bool inBranch = branchOpen && !ifInBranch && !sentenceStart && StartsWith(clause, "if ");
                     out.push_back(Action::Of(inBranch ? Action::IfInBranch : Action::If, clause.substr(3, colon - 3)));
                     clause = clause.substr(colon + 2);
+                    ifInBranch = ifInBranch || inBranch;
                     branchOpen = true;
                 } else {
                     if (sentenceStart && !prefixed) {
@@ -170,39 +187,41 @@ std::vector<Action> Compile(const std::string& row) {
                 forEach = -1;
             }
             sentenceStart = false;
-            const bool closes = !clause.empty() && clause.back() == ']';
-            if (closes) clause = Trim(clause.substr(0, clause.size() - 1));
-            AddStep(out, clause, forEach);
-            if (closes) out.push_back(Action::Of(Action::Close));
+            int closes = 0;
+            while (!clause.empty() && clause.back() == ']') {
+                clause = Trim(clause.substr(0, clause.size() - 1));
+                ++closes;
+            }
+            if (clause == "no steps" || clause == "nothing" || clause == "nothing more") clause.clear();
+            if (clause.empty()) {
+                for (; closes > 0; --closes) out.push_back(Action::Of(Action::Close));
+                continue;
+            }
+            std::smatch m;
+            if (std::regex_match(clause, m, kForEach)) {
+                Action each = Action::Of(Action::ForEach);
+                each.ids = Ids(m[1]);
+                out.push_back(each);
+                forEach = static_cast<long>(out.size()) - 1;
+                clause = m[2];
+            } else if (forEach >= 0 && !NamesK(clause)) {
+                forEach = -1;
+            }
+            if (std::regex_match(clause, m, kStepChoice)) {
+                Action choice = Action::Of(Action::StepChoice, m[1]);
+                choice.body.resize(2);
+                if (ParseStep(m[2], choice.body[0]) && ParseStep(m[3], choice.body[1])) out.push_back(choice);
+            } else {
+                Action act = Action::Of(Action::Step);
+                if (ParseStep(clause, act)) {
+                    (forEach >= 0 ? out[static_cast<std::size_t>(forEach)].body : out).push_back(act);
+                }
+            }
+            for (; closes > 0; --closes) out.push_back(Action::Of(Action::Close));
         }
+        if (ifInBranch) out.push_back(Action::Of(Action::EndInBranch));
     }
     return out;
-}
-
-// One step clause: a step, or the first step of a "for each K", or a step
-// on K inside one.
-void AddStep(std::vector<Action>& out, std::string clause, long& forEach) {
-    if (clause.empty() || clause == "nothing more") return;
-    std::smatch m;
-    if (std::regex_match(clause, m, kForEach)) {
-        Action each = Action::Of(Action::ForEach);
-        each.ids = Ids(m[1]);
-        out.push_back(each);
-        forEach = static_cast<long>(out.size()) - 1;
-        clause = m[2];
-    } else if (forEach >= 0 && !NamesK(clause)) {
-        forEach = -1;
-    }
-    if (std::regex_match(clause, m, kStepChoice)) {
-        Action choice = Action::Of(Action::StepChoice, m[1]);
-        choice.body.resize(2);
-        if (!ParseStep(m[2], choice.body[0]) || !ParseStep(m[3], choice.body[1])) return;
-        out.push_back(choice);
-        return;
-    }
-    Action act = Action::Of(Action::Step);
-    if (!ParseStep(clause, act)) return;
-    (forEach >= 0 ? out[static_cast<std::size_t>(forEach)].body : out).push_back(act);
 }
 
 const std::vector<Action>& Compiled(const std::string& row) {
@@ -215,14 +234,17 @@ const std::vector<Action>& Compiled(const std::string& row) {
 }  // namespace
 
 bool Model::Holds(const std::string& phrase) const {
+    // One condition whose words hold an "and".
+    static const std::string kLanguageOverride = "the language override is set and the strings language differs";
+    if (phrase == kLanguageOverride) return predicate(phrase);
     const std::size_t and_ = phrase.find(" and ");
     if (and_ != std::string::npos) {
         return Holds(phrase.substr(0, and_)) && Holds(phrase.substr(and_ + 5));
     }
     std::smatch m;
-    static const std::regex whole(R"(^the whole (?:language )?code is (\d+)$)");
+    static const std::regex whole(R"(^the whole (?:language )?code is (not )?(\d+)$)");
     if (std::regex_match(phrase, m, whole)) {
-        return wholeCode == static_cast<unsigned>(std::stoul(m[1]));
+        return (wholeCode == static_cast<unsigned>(std::stoul(m[2]))) != m[1].matched;
     }
     return predicate(phrase);
 }
@@ -281,55 +303,64 @@ struct Runner {
     }
 
     void Run(const std::vector<Action>& actions) {
-        enum Mode { All, IfBranch, ElseBranch } mode = All;
-        bool cond = false;
-        bool gate = true;  // the steps of an enclosing [...] run
-        struct Frame {
-            Mode mode;
-            bool cond, gate;
+        // One level per choice nested in brackets; the outermost is the row.
+        struct Level {
+            bool inChoice = false;  // inside a branch (after if / Otherwise, before Then)
+            bool runs = true;       // the branch the steps are in runs
+            bool taken = false;     // a branch of this choice has run
+            bool outer = true;      // the enclosing level ran where the bracket opened
+            bool inBranch = false;  // opened by an if inside a branch, up to the sentence's end
         };
-        std::vector<Frame> outer;  // the choices around an open [...]
-        bool nested = false, nestedCond = false;  // an "if" inside the branch (ifInsideABranchNests)
-        auto outerRuns = [&] {
-            return gate && (mode == All || (mode == IfBranch && cond) || (mode == ElseBranch && !cond));
+        std::vector<Level> levels(1);
+        auto running = [&levels]() {
+            const Level& l = levels.back();
+            return l.outer && (!l.inChoice || l.runs);
         };
         for (const Action& act : actions) {
-            if (act.kind != Action::Step && act.kind != Action::ForEach && act.kind != Action::StepChoice) nested = false;
+            Level& level = levels.back();
             switch (act.kind) {
-                case Action::Open:
-                    outer.push_back({mode, cond, gate});
-                    gate = outerRuns();
-                    mode = All;
-                    break;
-                case Action::Close:
-                    if (outer.empty()) {
-                        ADD_FAILURE() << "] without [";
-                        break;
-                    }
-                    mode = outer.back().mode;
-                    cond = outer.back().cond;
-                    gate = outer.back().gate;
-                    outer.pop_back();
-                    break;
                 case Action::IfInBranch:
                     if (model.ifInsideABranchNests) {
-                        nested = true;
-                        nestedCond = outerRuns() && model.Holds(act.condition);  // asked only where it stands
+                        Level inner;
+                        inner.outer = running();
+                        inner.inBranch = true;
+                        inner.inChoice = true;
+                        inner.runs = inner.outer && model.Holds(act.condition);  // asked only where it stands
+                        levels.push_back(inner);
                         break;
                     }
                     [[fallthrough]];
                 case Action::If:
-                    mode = IfBranch;
-                    cond = model.Holds(act.condition);
+                    level.inChoice = true;
+                    level.runs = level.outer && (model.Holds(act.condition) != act.unless);
+                    level.taken = level.runs;
                     break;
-                case Action::Otherwise: mode = ElseBranch; break;
+                case Action::ElseIf:
+                    level.runs = !level.taken && level.outer && model.Holds(act.condition);
+                    level.taken = level.taken || level.runs;
+                    break;
+                case Action::Otherwise:
+                    level.runs = !level.taken;
+                    level.taken = true;
+                    break;
                 case Action::ThenAll:
-                case Action::PlainSentence: mode = All; break;
+                case Action::PlainSentence: level.inChoice = false; break;
+                case Action::Open: {
+                    Level inner;
+                    inner.outer = running();
+                    levels.push_back(inner);
+                    break;
+                }
+                case Action::Close:
+                    if (levels.size() > 1) levels.pop_back();
+                    break;
+                case Action::EndInBranch:
+                    if (levels.size() > 1 && levels.back().inBranch) levels.pop_back();
+                    break;
                 case Action::Step:
                 case Action::ForEach:
                 case Action::StepChoice: {
-                    const bool runs = nested ? nestedCond : outerRuns();
-                    if (!runs) break;
+                    if (!running()) break;
                     if (act.kind == Action::Step) {
                         Step(act, 0);
                     } else if (act.kind == Action::StepChoice) {

@@ -9,6 +9,14 @@
 //
 // Inside a branch, "if P, move 5124 by (0, 51), else move 5123 by (0, -6)"
 // runs one of two steps.
+// Choices: "if P: ...", "unless P: ..." (the steps run when P fails),
+// "Otherwise: ...", "Otherwise, if Q: ...", "Then: ..." / "Then in every
+// case: ..." / "Then, if Q: ..."; a choice nested inside a branch stands in
+// square brackets, "[if Q: ...; Otherwise: ...]". "the whole code is (not) N"
+// is worked out by the model; "no steps", "nothing" and "nothing more" are
+// rows or branches without steps. Within a sentence, a lowercase "then" ends
+// a "for each K" and stays in the branch. "drop width K to w if P, else to
+// v" chooses the width.
 #pragma once
 
 #include <windows.h>
@@ -46,8 +54,6 @@ struct Model {
     // when P's branch runs) rather than as a new choice. Ends with the
     // sentence.
     bool ifInsideABranchNests = false;
-    // Square brackets enclose a choice nested inside a branch:
-    // "if P: [if Q: a; Otherwise: b]; Otherwise: c; Then: d".
 
     void Apply(const std::string& row, Geometry& g) const;
 

@@ -66,8 +66,9 @@ rowmodel::Model ModelFor(const Case& c, const tablecheck::Environment& env) {
         if (p == "the OS flag is clear") return !env.osFlag;
         if (p == "small screen") return env.smallScreen;
         if (p == "the UI-state flag is set") return c.uiState != 0;
-        if (p == "the language override is set") return c.languageOverride;
-        if (p == "the strings language differs") return c.hostLanguage != c.code;
+        if (p == "the language override is set and the strings language differs") {
+            return c.languageOverride && c.hostLanguage != c.code;
+        }
         ADD_FAILURE() << "unknown condition: " << p;
         return false;
     };

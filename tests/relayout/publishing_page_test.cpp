@@ -56,8 +56,9 @@ rowmodel::Model ModelFor(const Case& c, const tablecheck::Environment& env) {
     model.predicate = [c, env](const std::string& p) -> bool {
         if (p == "the OS flag is set") return env.osFlag;
         if (p == "small screen") return env.smallScreen;
-        if (p == "the language override is set") return c.languageOverride;
-        if (p == "the strings language differs") return c.hostLanguage != c.code;
+        if (p == "the language override is set and the strings language differs") {
+            return c.languageOverride && c.hostLanguage != c.code;
+        }
         if (p.rfind("the system default language is ", 0) == 0) return env.systemLanguage == std::stoul(p.substr(31));
         ADD_FAILURE() << "unknown condition: " << p;
         return false;

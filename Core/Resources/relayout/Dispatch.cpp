@@ -12,6 +12,7 @@ struct DispatchEntry {
 // Template id -> entry routine. Several ids of one dialog family may share
 // a routine.
 constexpr DispatchEntry kDispatch[] = {
+    {989, ReLayOutDlg_Gutter989},
     {199, ReLayOutDlg_DeviceSettingsPage199},
     {1071, ReLayOutDlg_BasicPage1071},
     {1072, ReLayOutDlg_LayoutPage1072},
@@ -20,6 +21,13 @@ constexpr DispatchEntry kDispatch[] = {
     {11152, ReLayOutDlg_FinishingPage1073},
     {11200, ReLayOutDlg_FinishingPage1073},
     {1077, ReLayOutDlg_AdvancedPage1077},
+    {1078, ReLayOutDlg_PaperSizes1078},
+    {1079, ReLayOutDlg_PosterSettings1079},
+    {4400, ReLayOutDlg_PlugInPage4400},
+    {11766, ReLayOutDlg_PaperSizes1078},
+    {61100, ReLayOutDlg_TabPrintSettings61100},
+    {61200, ReLayOutDlg_CustomMediaTabSettings61200},
+    {61300, ReLayOutDlg_CustomizeTabSettings61300},
     {1074, ReLayOutDlg_ImagingPage1074},
     {1075, ReLayOutDlg_PublishingPage1075},
     {1076, ReLayOutDlg_JobPage1076},

@@ -8,6 +8,11 @@ set(QZ_RELAYOUT_SOURCES
   relayout/LayoutPage1072.cpp
   relayout/FinishingPage1073.cpp
   relayout/AdvancedPage1077.cpp
+  relayout/PlugInPage4400.cpp
+  # Secondary dialogs.
+  relayout/dialogs/PaperSizes1078.cpp
+  relayout/dialogs/PosterGutter.cpp
+  relayout/dialogs/MediaTab.cpp
   relayout/ImagingPage1074.cpp
   relayout/PublishingPage1075.cpp
   relayout/JobPage1076.cpp
