@@ -628,8 +628,11 @@ def cmd_build(args, ref, inventory):
         write_if_changed(os.path.join(args.out, table.table_name), data)
         rc.append(f'{table.id} STRINGS "{args.rc_prefix}/{table.table_name}"')
         built.append(table.id)
-    write_if_changed(os.path.join(args.out, "strings.gen.rc"), ("\n".join(rc) + "\n").encode())
-    write_if_changed(os.path.join(args.out, "strings_inventory.gen.h"), test_header(inventory, built).encode())
+    # Both are outputs of the build step: written on every run.
+    with open(os.path.join(args.out, "strings.gen.rc"), "wb") as f:
+        f.write(("\n".join(rc) + "\n").encode())
+    with open(os.path.join(args.out, "strings_inventory.gen.h"), "wb") as f:
+        f.write(test_header(inventory, built).encode())
     missing = [t.id for t in inventory.translated() if t.id not in built]
     print(f"string tables: built {len(built)}, not yet translated {len(missing)}"
           + (f" ({' '.join(map(str, missing))})" if missing else ""))
