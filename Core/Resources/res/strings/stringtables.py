@@ -346,8 +346,8 @@ def cmd_update(args, ref, inventory):
 
 PLACEHOLDER_RE = re.compile(r"%[sd]")
 BRACKET_KEY_RE = re.compile(r"\(&[0-9A-Za-z]\)")
-KEPT_NAMES = ["PCL XL", "PCL 5c", "PCL 5e", "PDF", "TIFF", "XPS", "SNMP", "ICM", "HTTP", "TCP/IP", "IPP", "LDAP",
-              "USB", "PIN", "ID", "URL"]
+KEPT_NAMES = ["PCL XL", "PCL 5c", "PCL 5e", "PDF", "TIFF", "XPS", "SNMP", "ICM", "HTTP", "TCP/IP", "IPP", "LPR",
+              "LDAP", "USB"]
 
 
 def access_keys(text):
