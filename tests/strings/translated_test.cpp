@@ -439,10 +439,10 @@ bool EndsWith(const std::wstring& s, const std::wstring& tail) {
 bool IsAsciiAlnum(wchar_t c) { return (c >= L'0' && c <= L'9') || (c >= L'A' && c <= L'Z') || (c >= L'a' && c <= L'z'); }
 
 // Where a bracketed key "(&X)" may stand at the end: last, or before a
-// trailing "..." or colon.
+// trailing "...", colon or " >>".
 bool BracketAtEnd(const std::wstring& s, std::size_t open) {
     std::wstring tail = s.substr(open + 4);
-    return tail.empty() || tail == L"..." || tail == L":" || tail == L"\xFF1A";
+    return tail.empty() || tail == L"..." || tail == L":" || tail == L"\xFF1A" || tail == L" >>";
 }
 
 std::string KeyProblem(const std::string& style, const std::wstring& s, std::size_t key) {

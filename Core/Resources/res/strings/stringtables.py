@@ -346,6 +346,8 @@ def cmd_update(args, ref, inventory):
 
 PLACEHOLDER_RE = re.compile(r"%[sd]")
 BRACKET_KEY_RE = re.compile(r"\(&[0-9A-Za-z]\)")
+# What may follow a bracketed key at the end of a text.
+BRACKET_TAILS = ("", "...", ":", "\uff1a", " >>")
 KEPT_NAMES = ["PCL XL", "PCL 5c", "PCL 5e", "PDF", "TIFF", "XPS", "SNMP", "ICM", "HTTP", "TCP/IP", "IPP", "LPR",
               "LDAP", "USB"]
 
@@ -386,11 +388,11 @@ def text_problems(table, sid, english, text):
                 out.append("access key not in the form (&X)")
             elif table.access_keys == "bracket":
                 tail = text[m.end():]
-                if tail not in ("", "...", ":", "\uff1a"):
+                if tail not in BRACKET_TAILS:
                     out.append("bracketed access key not at the end")
             else:
                 tail = text[m.end():]
-                if m.start() != 0 and tail not in ("", "...", ":"):
+                if m.start() != 0 and tail not in BRACKET_TAILS:
                     out.append("bracketed access key neither at the start nor at the end")
     if english.endswith("...") and not text.endswith("..."):
         out.append('does not end with "..." like the English text')
