@@ -120,6 +120,13 @@ std::vector<Action> Compile(const std::string& row) {
             clause = Trim(clause);
             bool prefixed = false;
             for (;; prefixed = true) {
+                // Choices written inside a sentence, lower case: "...; then, if
+                // P: ...; otherwise: ...; then, in both cases: ...".
+                if (StartsWith(clause, "then, if ")) clause[0] = 'T';
+                if (StartsWith(clause, "otherwise: ")) clause[0] = 'O';
+                for (const char* every : {"then, in both cases: ", "then, in every case: "}) {
+                    if (StartsWith(clause, every)) clause = "Then: " + clause.substr(std::string(every).size());
+                }
                 if (StartsWith(clause, "Then, if ")) {
                     const std::size_t colon = clause.find(": ");
                     out.push_back(Action::Of(Action::If, clause.substr(9, colon - 9)));

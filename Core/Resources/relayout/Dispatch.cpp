@@ -12,6 +12,7 @@ struct DispatchEntry {
 // Template id -> entry routine. Several ids of one dialog family may share
 // a routine.
 constexpr DispatchEntry kDispatch[] = {
+    {312, ReLayOutDlg_AdministratorSettings312},
     {1071, ReLayOutDlg_BasicPage1071},
 };
 

@@ -36,7 +36,18 @@ private:
     const void* record_ = nullptr;  // capability record from FetchCapabilityRecord
     const hostabi::OptionRecord* option_ = nullptr;  // option record from FetchOptionRecord
     bool stopped_ = false;
+    // Controls whose steps a SameRowAsExcept leaves out (in a table's id pool).
+    const std::uint16_t* except_ = nullptr;
+    std::uint8_t exceptCount_ = 0;
+    bool Excepted(UINT id) const;
 };
+
+bool TableRun::Excepted(UINT id) const {
+    for (std::uint8_t i = 0; i < exceptCount_; ++i) {
+        if (except_[i] == id) return true;
+    }
+    return false;
+}
 
 bool IsRowStart(Op op) { return op == Op::Row || op == Op::OtherCodes; }
 
@@ -154,6 +165,7 @@ void TableRun::Apply(const Table& table, const PackedStep& step, std::uint16_t e
     const std::uint8_t n = onEach ? 1 : step.count;
     for (std::uint8_t i = 0; i < n; ++i) {
         const UINT id = onEach ? each : table.ids[step.ids + i];
+        if (Excepted(id)) continue;
         switch (step.op) {
             case Op::Grow: c_.GrowControl(dialog, id, a, b); break;
             case Op::Move: c_.MoveControl(dialog, id, a, b); break;
@@ -218,6 +230,16 @@ void TableRun::Execute(const Table& table, std::size_t begin, std::size_t end, s
             }
             case Op::SameRowAs:
             case Op::Switch: SwitchOn(*table.extras[s->extra].table); break;
+            case Op::SameRowAsExcept: {
+                const std::uint16_t* outerExcept = except_;
+                const std::uint8_t outerCount = exceptCount_;
+                except_ = &table.ids[s->ids];
+                exceptCount_ = s->count;
+                SwitchOn(*table.extras[s->extra].table);
+                except_ = outerExcept;
+                exceptCount_ = outerCount;
+                break;
+            }
             case Op::Include: {
                 const Table& group = *table.extras[s->extra].table;
                 Execute(group, 0, group.size, each);

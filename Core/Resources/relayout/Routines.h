@@ -6,3 +6,6 @@ class CLocalizationManager;
 
 // Property-sheet pages.
 void ReLayOutDlg_BasicPage1071(CLocalizationManager& context);
+
+// Administrator Settings dialog.
+void ReLayOutDlg_AdministratorSettings312(CLocalizationManager& context);

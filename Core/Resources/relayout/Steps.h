@@ -18,7 +18,9 @@
 //   context's language code); OtherCodes starts the row of every code that
 //   has no row of its own. A row runs up to the next row. Switch(table) runs
 //   the row of the current code; SameRowAs(table) inside a row runs the row of
-//   the same code in another table.
+//   the same code in another table. SameRowAsExcept(table, {ids}) runs that
+//   row without its steps on the listed controls: a row written as changes
+//   to another row, which then gives those controls steps of its own.
 // - Grow / Move / GrowDialog / Fit / DropWidth are the steps, applied to each
 //   listed control in turn. Amounts are pixels.
 // - If(P, Q, ...) holds when all its conditions hold (tested left to right,
@@ -96,6 +98,7 @@ enum class Op : std::uint8_t {
     DropWidthW,  // SendDlgItemMessageW
     Call,
     Include,
+    SameRowAsExcept,
 };
 
 enum class Test : std::uint8_t {
@@ -231,7 +234,7 @@ struct Table;
 
 // What few steps need beyond a packed step.
 struct PackedExtra {
-    const Table* table;  // Switch, SameRowAs, Include
+    const Table* table;  // Switch, SameRowAs, SameRowAsExcept, Include
     SharedStep shared;   // Call
     Routine variantA;    // Variants
     Routine variantB;
@@ -277,7 +280,7 @@ struct Step {
     Amount a, b;         // (dx, dy); margin; width; the amounts of a Call
     Cond choice;         // MoveEither / GrowEither: (a, b) if it holds, else (c, d)
     Amount c, d;
-    const Table* table = nullptr;  // Switch, SameRowAs, Include
+    const Table* table = nullptr;  // Switch, SameRowAs, SameRowAsExcept, Include
     SharedStep shared = nullptr;
     Routine variantA = nullptr;
     Routine variantB = nullptr;
@@ -464,6 +467,11 @@ constexpr Step Either(Step s, Cond p, Amount elseA, Amount elseB) {
 constexpr Step Row(std::initializer_list<int> codes) { return detail::WithIds(Op::Row, codes); }
 inline constexpr Step OtherCodes = detail::Plain(Op::OtherCodes);
 constexpr Step SameRowAs(const Table* table) { return detail::WithTable(Op::SameRowAs, table); }
+constexpr Step SameRowAsExcept(const Table* table, std::initializer_list<int> ids) {
+    Step s = detail::WithIds(Op::SameRowAsExcept, ids);
+    s.table = table;
+    return s;
+}
 
 // ---- routine structure ----
 constexpr Step Switch(const Table* table) { return detail::WithTable(Op::Switch, table); }

@@ -1,0 +1,76 @@
+// SameRowAsExcept: the row of the same code in another table, without its
+// steps on the listed controls; the rest of the row still runs, conditions
+// included.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "Dialog.h"
+#include "relayout/LocalizationManager.h"
+#include "relayout/Steps.h"
+
+namespace {
+using namespace relayout;
+
+constexpr Step Base[] = {
+    Row({9}),
+        Grow({10, 11, 12}, 5, 0),
+        Move({11, 13}, 0, 3),
+        If(OsFlag),
+            Grow({13}, 0, 7),
+        Otherwise,
+            Grow({12}, 0, 9),
+    Row({12}),
+        Move({10}, 4, 4),
+};
+
+constexpr Step Changes[] = {
+    Row({9}),
+        SameRowAsExcept(TableOf(Base), {11, 13}),
+        Move({13}, 1, 1),
+    Row({12}),
+        SameRowAsExcept(TableOf(Base), {}),
+};
+constexpr Step Entry[] = {Switch(TableOf(Changes))};
+
+struct Context : CLocalizationManager {
+    void Set(std::uint32_t code, bool osFlag) {
+        m_languageCode = code;
+        m_osFlag = osFlag;
+    }
+};
+
+TEST(SameRowAsExcept, LeavesOutTheStepsOnTheListedControlsOnly) {
+    struct Expected {
+        unsigned code;
+        bool osFlag;
+        RECT r10, r11, r12, r13;
+    };
+    // Every control starts at (0, 0)-(20, 10).
+    const Expected cases[] = {
+        {9, true, {0, 0, 25, 10}, {0, 0, 20, 10}, {0, 0, 25, 10}, {1, 1, 21, 11}},
+        {9, false, {0, 0, 25, 10}, {0, 0, 20, 10}, {0, 0, 25, 19}, {1, 1, 21, 11}},
+        {0x0409, true, {0, 0, 25, 10}, {0, 0, 20, 10}, {0, 0, 25, 10}, {1, 1, 21, 11}},
+        {12, true, {4, 4, 24, 14}, {0, 0, 20, 10}, {0, 0, 20, 10}, {0, 0, 20, 10}},  // nothing left out
+        {7, true, {0, 0, 20, 10}, {0, 0, 20, 10}, {0, 0, 20, 10}, {0, 0, 20, 10}},   // no row anywhere
+    };
+    qz::DialogSpec spec;
+    spec.font.clear();
+    for (int id : {10, 11, 12, 13}) spec.controls.push_back({id, L"STATIC", 0, 0, 10, 10, WS_CHILD | WS_VISIBLE, L""});
+    qz::TestDialog dialog(spec);
+    for (const Expected& e : cases) {
+        for (int id : {10, 11, 12, 13}) MoveWindow(dialog.item(id), 0, 0, 20, 10, FALSE);
+        Context c;
+        c.Set(e.code, e.osFlag);
+        c.m_dialog = dialog.hwnd();
+        RunRoutine(c, TableOf(Entry));
+        EXPECT_EQ(dialog.ClientRectOf(10), e.r10) << e.code << " " << e.osFlag;
+        EXPECT_EQ(dialog.ClientRectOf(11), e.r11) << e.code << " " << e.osFlag;
+        EXPECT_EQ(dialog.ClientRectOf(12), e.r12) << e.code << " " << e.osFlag;
+        EXPECT_EQ(dialog.ClientRectOf(13), e.r13) << e.code << " " << e.osFlag;
+    }
+}
+
+}  // namespace
