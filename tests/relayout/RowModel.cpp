@@ -39,7 +39,9 @@ std::vector<int> Ids(const std::string& list) {
 }
 
 const std::regex kAmounts(R"(^(.*?) by \((-?\d+), (-?\d+)\)(?: if (.*), else by \((-?\d+), (-?\d+)\))?$)");
-const std::regex kDropWidth(R"(^drop width (\d+) to (\d+)$)");
+const std::regex kDropWidth(R"(^drop width ((?:\d+, )*\d+) to (\d+)$)");
+// A remark after a step: "grow 5247 by (12, 0) (otherwise nothing, also in the variant tables)".
+const std::regex kRemark(R"( \((?:otherwise|also)[^)]*\)$)");
 const std::regex kFit(R"(^fit (\d+|K) margin (-?\d+)$)");
 const std::regex kForEach(R"(^for each K of \(((?:\d+, )*\d+)\): (.*)$)");
 const std::regex kIdList(R"(^(?:\d+|K)(, \d+)*$)");
@@ -69,7 +71,7 @@ bool ParseStep(const std::string& clause, Action& act) {
     act.kind = Action::Step;
     if (std::regex_match(clause, m, kDropWidth)) {
         act.step = Action::DropWidth;
-        act.ids = {std::stoi(m[1])};
+        act.ids = Ids(m[1]);
         act.a = std::stoi(m[2]);
         return true;
     }
@@ -124,8 +126,17 @@ std::vector<Action> Compile(const std::string& row) {
                 // P: ...; otherwise: ...; then, in both cases: ...".
                 if (StartsWith(clause, "then, if ")) clause[0] = 'T';
                 if (StartsWith(clause, "otherwise: ")) clause[0] = 'O';
-                for (const char* every : {"then, in both cases: ", "then, in every case: "}) {
+                for (const char* every : {"then, in both cases: ", "then, in every case: ", "Then, for every French code: "}) {
                     if (StartsWith(clause, every)) clause = "Then: " + clause.substr(std::string(every).size());
+                }
+                // "whole code N: ... . Any other code with this low byte: ..."
+                if (StartsWith(clause, "whole code ")) clause = "if the whole code is " + clause.substr(11);
+                if (StartsWith(clause, "Any other code with this low byte: ")) clause = "Otherwise: " + clause.substr(35);
+                // "...; then grow 1074 by (50, 0)": the steps of a "for each K" end.
+                if (StartsWith(clause, "then ") && !StartsWith(clause, "then, ")) {
+                    out.push_back(Action::Of(Action::ThenAll));
+                    clause = clause.substr(5);
+                    forEach = -1;
                 }
                 if (StartsWith(clause, "Then, if ")) {
                     const std::size_t colon = clause.find(": ");
@@ -143,7 +154,11 @@ std::vector<Action> Compile(const std::string& row) {
                         ADD_FAILURE() << "no colon after condition: " << clause;
                         return out;
                     }
-                    out.push_back(Action::Of(Action::If, clause.substr(3, colon - 3)));
+                    std::string condition = clause.substr(3, colon - 3);
+                    // "if P, further: ...": the steps that follow add to the row's.
+                    const std::size_t further = condition.rfind(", further");
+                    if (further != std::string::npos && further + 9 == condition.size()) condition.resize(further);
+                    out.push_back(Action::Of(Action::If, condition));
                     clause = clause.substr(colon + 2);
                 } else {
                     if (sentenceStart && !prefixed) {
@@ -154,7 +169,8 @@ std::vector<Action> Compile(const std::string& row) {
                 forEach = -1;
             }
             sentenceStart = false;
-            if (clause.empty()) continue;
+            clause = std::regex_replace(clause, kRemark, "");
+            if (clause.empty() || clause == "nothing" || clause == "nothing more") continue;
             std::smatch m;
             if (std::regex_match(clause, m, kForEach)) {
                 Action each = Action::Of(Action::ForEach);
@@ -212,7 +228,9 @@ struct Runner {
                 g.dialog.right += a;
                 g.dialog.bottom += b;
                 return;
-            case Action::DropWidth: g.dropWidth[act.ids[0]] = a; return;
+            case Action::DropWidth:
+                for (int id : act.ids) g.dropWidth[id] = a;
+                return;
             case Action::Fit: {
                 const int id = act.ids[0] < 0 ? each : act.ids[0];
                 auto it = g.controls.find(id);
@@ -287,7 +305,7 @@ void Model::Apply(const std::string& row, Geometry& g) const {
 std::set<int> ControlIds(const std::string& row) {
     std::set<int> ids;
     static const std::regex step(
-        R"((?:grow|move) ((?:\d+, )*\d+) by|drop width (\d+) to|fit (\d+) margin|for each K of \(((?:\d+, )*\d+)\))");
+        R"((?:grow|move) ((?:\d+, )*\d+) by|drop width ((?:\d+, )*\d+) to|fit (\d+) margin|for each K of \(((?:\d+, )*\d+)\))");
     for (std::sregex_iterator it(row.begin(), row.end(), step), end; it != end; ++it) {
         for (int group = 1; group <= 4; ++group) {
             if ((*it)[group].matched) {

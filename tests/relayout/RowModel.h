@@ -6,6 +6,14 @@
 // coordinates, the dialog's window rectangle, combo-box drop widths), given
 // the answer to every condition the row asks. A phrase the model does not
 // know fails the running test.
+//
+// Choices read "if P: ... . Otherwise: ... . Then: ...", also inside a
+// sentence in lower case ("...; then, if P: ...; otherwise: ...; then, in
+// both cases: ..."); "whole code N: ... . Any other code with this low byte:
+// ..." and "if P, further: ..." are choices too. "for each K of (...): steps
+// on K" runs up to the first step not on K (or one after "then "). A row or
+// branch may be "nothing"; a remark in brackets after a step, "(otherwise
+// nothing, ...)" or "(also ...)", is not a step.
 #pragma once
 
 #include <windows.h>

@@ -5,6 +5,13 @@ qz_add_relayout_test(relayout_administrator_settings
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/administrator_settings_test.cpp ${CMAKE_CURRENT_LIST_DIR}/ChangesModel.cpp
   LINK qz_row_model RUNS default winxp64)
 
-# A word of the table language that rows written as changes to another row use.
-qz_add_relayout_test(relayout_same_row_except SOURCES ${CMAKE_CURRENT_LIST_DIR}/same_row_except_test.cpp
+# Words of the table language these dialogs' rows added.
+qz_add_relayout_test(relayout_settings_dialog_words SOURCES ${CMAKE_CURRENT_LIST_DIR}/settings_dialog_words_test.cpp
   LINK QZRC6399_code RUNS default)
+
+qz_add_relayout_test(relayout_information_dialogs
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/information_dialogs_test.cpp ${CMAKE_CURRENT_LIST_DIR}/FamilyCheck.cpp
+  LINK qz_row_model RUNS default winxp64)
+qz_add_relayout_test(relayout_finishing_option_dialogs
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/finishing_option_dialogs_test.cpp ${CMAKE_CURRENT_LIST_DIR}/FamilyCheck.cpp
+  LINK qz_row_model RUNS default winxp64)

@@ -12,8 +12,22 @@ struct DispatchEntry {
 // Template id -> entry routine. Several ids of one dialog family may share
 // a routine.
 constexpr DispatchEntry kDispatch[] = {
+    {205, ReLayOutDlg_CompatibilitySettings205},
+    {206, ReLayOutDlg_PunchUnitSettings206},
+    {219, ReLayOutDlg_VersionInformation219},
+    {220, ReLayOutDlg_PlugInInformation220},
+    {269, ReLayOutDlg_CustomFinishingEdgeSettings269},
     {312, ReLayOutDlg_AdministratorSettings312},
+    {400, ReLayOutDlg_StatusMonitor400},
+    {601, ReLayOutDlg_CompatibilitySettings601},
+    {832, ReLayOutDlg_StaplePositionSetting832},
+    {974, ReLayOutDlg_StaplePositionSetting832},
     {1071, ReLayOutDlg_BasicPage1071},
+    {1143, ReLayOutDlg_About1143},
+    {11080, ReLayOutDlg_DeviceList11080},
+    {11125, ReLayOutDlg_Profile11125},
+    {11710, ReLayOutDlg_BookletSettings11710},
+    {11757, ReLayOutDlg_CarbonCopySettings11757},
 };
 
 }  // namespace

@@ -9,3 +9,20 @@ void ReLayOutDlg_BasicPage1071(CLocalizationManager& context);
 
 // Administrator Settings dialog.
 void ReLayOutDlg_AdministratorSettings312(CLocalizationManager& context);
+
+// Information, status and compatibility dialogs.
+void ReLayOutDlg_About1143(CLocalizationManager& context);
+void ReLayOutDlg_CompatibilitySettings205(CLocalizationManager& context);
+void ReLayOutDlg_CompatibilitySettings601(CLocalizationManager& context);
+void ReLayOutDlg_DeviceList11080(CLocalizationManager& context);
+void ReLayOutDlg_PlugInInformation220(CLocalizationManager& context);
+void ReLayOutDlg_Profile11125(CLocalizationManager& context);
+void ReLayOutDlg_StatusMonitor400(CLocalizationManager& context);
+void ReLayOutDlg_VersionInformation219(CLocalizationManager& context);
+
+// Finishing option dialogs.
+void ReLayOutDlg_BookletSettings11710(CLocalizationManager& context);
+void ReLayOutDlg_CarbonCopySettings11757(CLocalizationManager& context);
+void ReLayOutDlg_CustomFinishingEdgeSettings269(CLocalizationManager& context);
+void ReLayOutDlg_PunchUnitSettings206(CLocalizationManager& context);
+void ReLayOutDlg_StaplePositionSetting832(CLocalizationManager& context);

@@ -517,6 +517,10 @@ constexpr Step Fit(EachControl, Amount margin) { return detail::Each(Op::Fit, ma
 // CB_SETDROPPEDWIDTH: through GetDlgItem and SendMessageA (DropWidth),
 // SendDlgItemMessageA (DropWidthA) or SendDlgItemMessageW (DropWidthW).
 constexpr Step DropWidth(int id, Amount width) { return detail::Amounts(detail::WithIds(Op::DropWidth, {id}), width, 0); }
+// The same width for each listed combo box in turn.
+constexpr Step DropWidth(std::initializer_list<int> ids, Amount width) {
+    return detail::Amounts(detail::WithIds(Op::DropWidth, ids), width, 0);
+}
 constexpr Step DropWidthA(int id, Amount width) {
     return detail::Amounts(detail::WithIds(Op::DropWidthA, {id}), width, 0);
 }

@@ -1,6 +1,7 @@
-// SameRowAsExcept: the row of the same code in another table, without its
+// Words of the table language that the settings and option dialogs added:
+// SameRowAsExcept (the row of the same code in another table, without its
 // steps on the listed controls; the rest of the row still runs, conditions
-// included.
+// included) and DropWidth on a list of combo boxes.
 #include <windows.h>
 
 #include <gtest/gtest.h>
@@ -34,6 +35,10 @@ constexpr Step Changes[] = {
         SameRowAsExcept(TableOf(Base), {}),
 };
 constexpr Step Entry[] = {Switch(TableOf(Changes))};
+
+constexpr Step DropWidths[] = {
+    DropWidth({20, 21, 22}, 155),
+};
 
 struct Context : CLocalizationManager {
     void Set(std::uint32_t code, bool osFlag) {
@@ -71,6 +76,22 @@ TEST(SameRowAsExcept, LeavesOutTheStepsOnTheListedControlsOnly) {
         EXPECT_EQ(dialog.ClientRectOf(12), e.r12) << e.code << " " << e.osFlag;
         EXPECT_EQ(dialog.ClientRectOf(13), e.r13) << e.code << " " << e.osFlag;
     }
+}
+
+TEST(DropWidth, SetsTheSameWidthOnEachListedComboBox) {
+    qz::DialogSpec spec;
+    for (int id : {20, 21, 22, 23}) {
+        spec.controls.push_back({id, L"COMBOBOX", 0, 0, 30, 80, WS_CHILD | WS_VISIBLE | CBS_DROPDOWNLIST, L""});
+    }
+    qz::TestDialog dialog(spec);
+    const int own = static_cast<int>(SendMessageW(dialog.item(23), CB_GETDROPPEDWIDTH, 0, 0));
+    ASSERT_LT(own, 155);
+    Context c;
+    c.Set(9, true);
+    c.m_dialog = dialog.hwnd();
+    RunRoutine(c, TableOf(DropWidths));
+    for (int id : {20, 21, 22}) EXPECT_EQ(SendMessageW(dialog.item(id), CB_GETDROPPEDWIDTH, 0, 0), 155) << id;
+    EXPECT_EQ(SendMessageW(dialog.item(23), CB_GETDROPPEDWIDTH, 0, 0), own);
 }
 
 }  // namespace
