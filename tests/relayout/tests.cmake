@@ -44,5 +44,22 @@ function(qz_add_relayout_test name)
 endfunction()
 
 qz_add_relayout_test(relayout_context SOURCES ${CMAKE_CURRENT_LIST_DIR}/context_test.cpp LINK QZRC6399_code)
+qz_add_relayout_test(relayout_words SOURCES ${CMAKE_CURRENT_LIST_DIR}/words_test.cpp LINK QZRC6399_code
+                     RUNS default winxp64)
 qz_add_relayout_test(relayout_basic_page SOURCES ${CMAKE_CURRENT_LIST_DIR}/basic_page_test.cpp LINK qz_row_model)
+
+# Every template id through the export, with ordinary, all-bits and null-record hosts.
+# Four slices of the ids, run side by side.
+foreach(slice RANGE 3)
+  qz_add_test(relayout_sweep SOURCES ${CMAKE_CURRENT_LIST_DIR}/sweep_test.cpp LINK QZRC6399_code
+              RUN_NAME relayout_sweep.${slice} ENVIRONMENT QZ_SWEEP_SHARD=${slice}/4)
+endforeach()
+
+# A benchmark, not a test: built with the rest, run by hand (see its header).
+add_executable(relayout_bench ${CMAKE_CURRENT_LIST_DIR}/bench/relayout_bench.cpp)
+target_link_libraries(relayout_bench PRIVATE qz_test_support QZRC6399_code)
+target_link_options(relayout_bench PRIVATE -static)
+set_target_properties(relayout_bench PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
+add_dependencies(relayout_bench QZRC6399)
+
 include(${CMAKE_CURRENT_LIST_DIR}/settings_dialogs.cmake)
