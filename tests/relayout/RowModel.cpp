@@ -44,12 +44,14 @@ const std::regex kDropWidth(R"(^drop width ((?:\d+, )*\d+) to (\d+)$)");
 const std::regex kRemark(R"( \((?:otherwise|also)[^)]*\)$)");
 const std::regex kFit(R"(^fit (\d+|K) margin (-?\d+)$)");
 const std::regex kForEach(R"(^for each K of \(((?:\d+, )*\d+)\): (.*)$)");
+// A named step with one amount: "widen (50)".
+const std::regex kNamedOne(R"(^([a-z][a-z ]*) \((-?\d+)\)$)");
 const std::regex kIdList(R"(^(?:\d+|K)(, \d+)*$)");
 
 // A row worked out once into the actions it takes, in order. The conditions
 // stay phrases: they are asked of the model when the row is applied.
 struct Action {
-    enum Kind { If, Otherwise, ThenAll, PlainSentence, Step, ForEach } kind = Step;
+    enum Kind { If, Otherwise, ThenAll, PlainSentence, Step, ForEach, BlockOpen, BlockClose } kind = Step;
     std::string condition;  // If; a step's "if P, else" choice
 
     static Action Of(Kind kind, std::string condition = std::string()) {
@@ -79,6 +81,12 @@ bool ParseStep(const std::string& clause, Action& act) {
         act.step = Action::Fit;
         act.ids = {m[1] == "K" ? -1 : std::stoi(m[1])};
         act.a = std::stoi(m[2]);
+        return true;
+    }
+    if (std::regex_match(clause, m, kNamedOne)) {
+        act.step = Action::Shared;
+        act.shared = m[1];
+        act.a = act.c = std::stoi(m[2]);
         return true;
     }
     if (!std::regex_match(clause, m, kAmounts)) {
@@ -138,7 +146,11 @@ std::vector<Action> Compile(const std::string& row) {
                     clause = clause.substr(5);
                     forEach = -1;
                 }
-                if (StartsWith(clause, "Then, if ")) {
+                if (StartsWith(clause, "[")) {
+                    // "if P: [steps and choices]; otherwise: [...]": a branch in brackets.
+                    out.push_back(Action::Of(Action::BlockOpen));
+                    clause = clause.substr(1);
+                } else if (StartsWith(clause, "Then, if ")) {
                     const std::size_t colon = clause.find(": ");
                     out.push_back(Action::Of(Action::If, clause.substr(9, colon - 9)));
                     clause = clause.substr(colon + 2);
@@ -169,21 +181,32 @@ std::vector<Action> Compile(const std::string& row) {
                 forEach = -1;
             }
             sentenceStart = false;
+            int closes = 0;  // brackets that end after this clause
+            while (!clause.empty() && clause.back() == ']') {
+                clause.pop_back();
+                ++closes;
+            }
             clause = std::regex_replace(clause, kRemark, "");
-            if (clause.empty() || clause == "nothing" || clause == "nothing more") continue;
-            std::smatch m;
-            if (std::regex_match(clause, m, kForEach)) {
-                Action each = Action::Of(Action::ForEach);
-                each.ids = Ids(m[1]);
-                out.push_back(each);
-                forEach = static_cast<long>(out.size()) - 1;
-                clause = m[2];
-            } else if (forEach >= 0 && !NamesK(clause)) {
+            do {
+                if (clause.empty() || clause == "nothing" || clause == "nothing more") break;
+                std::smatch m;
+                if (std::regex_match(clause, m, kForEach)) {
+                    Action each = Action::Of(Action::ForEach);
+                    each.ids = Ids(m[1]);
+                    out.push_back(each);
+                    forEach = static_cast<long>(out.size()) - 1;
+                    clause = m[2];
+                } else if (forEach >= 0 && !NamesK(clause)) {
+                    forEach = -1;
+                }
+                Action act = Action::Of(Action::Step);
+                if (!ParseStep(clause, act)) break;
+                (forEach >= 0 ? out[static_cast<std::size_t>(forEach)].body : out).push_back(act);
+            } while (false);
+            for (; closes > 0; --closes) {
+                out.push_back(Action::Of(Action::BlockClose));
                 forEach = -1;
             }
-            Action act = Action::Of(Action::Step);
-            if (!ParseStep(clause, act)) continue;
-            (forEach >= 0 ? out[static_cast<std::size_t>(forEach)].body : out).push_back(act);
         }
     }
     return out;
@@ -269,8 +292,30 @@ struct Runner {
     void Run(const std::vector<Action>& actions) {
         enum Mode { All, IfBranch, ElseBranch } mode = All;
         bool cond = false;
+        bool enclosing = true;  // every bracket around this point runs
+        struct Frame {
+            Mode mode;
+            bool cond, enclosing;
+        };
+        std::vector<Frame> frames;
         for (const Action& act : actions) {
+            const bool here = mode == All || (mode == IfBranch && cond) || (mode == ElseBranch && !cond);
             switch (act.kind) {
+                case Action::BlockOpen:
+                    frames.push_back({mode, cond, enclosing});
+                    enclosing = enclosing && here;
+                    mode = All;
+                    break;
+                case Action::BlockClose:
+                    if (frames.empty()) {
+                        ADD_FAILURE() << "a bracket closes that never opened";
+                        break;
+                    }
+                    mode = frames.back().mode;
+                    cond = frames.back().cond;
+                    enclosing = frames.back().enclosing;
+                    frames.pop_back();
+                    break;
                 case Action::If:
                     mode = IfBranch;
                     cond = model.Holds(act.condition);
@@ -280,8 +325,7 @@ struct Runner {
                 case Action::PlainSentence: mode = All; break;
                 case Action::Step:
                 case Action::ForEach: {
-                    const bool runs = mode == All || (mode == IfBranch && cond) || (mode == ElseBranch && !cond);
-                    if (!runs) break;
+                    if (!enclosing || !here) break;
                     if (act.kind == Action::Step) {
                         Step(act, 0);
                     } else {

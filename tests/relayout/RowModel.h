@@ -13,7 +13,10 @@
 // ..." and "if P, further: ..." are choices too. "for each K of (...): steps
 // on K" runs up to the first step not on K (or one after "then "). A row or
 // branch may be "nothing"; a remark in brackets after a step, "(otherwise
-// nothing, ...)" or "(also ...)", is not a step.
+// nothing, ...)" or "(also ...)", is not a step. A branch may be a block in
+// square brackets with choices of its own ("if P: [if Q: ...; otherwise:
+// ...; then, in both cases: ...]; otherwise: [...]"). A named step may take
+// one amount: "widen (50)" calls sharedSteps["widen"] with (50, 0).
 #pragma once
 
 #include <windows.h>

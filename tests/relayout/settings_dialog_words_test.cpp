@@ -1,7 +1,8 @@
 // Words of the table language that the settings and option dialogs added:
 // SameRowAsExcept (the row of the same code in another table, without its
 // steps on the listed controls; the rest of the row still runs, conditions
-// included) and DropWidth on a list of combo boxes.
+// included), DropWidth on a list of combo boxes, and a named step run with
+// its amounts (Steps(list, a, b), Twice(Arg1)).
 #include <windows.h>
 
 #include <gtest/gtest.h>
@@ -35,6 +36,18 @@ constexpr Step Changes[] = {
         SameRowAsExcept(TableOf(Base), {}),
 };
 constexpr Step Entry[] = {Switch(TableOf(Changes))};
+
+// A named step with its amount: the dialog grows by 2w, control 10 by w, and
+// control 11 moves by the second amount.
+constexpr Step Widen[] = {
+    GrowDialog(Twice(Arg1), 0),
+    Grow({10}, Arg1, 0),
+    Move({11}, Arg2, Twice(Twice(Arg1))),
+};
+constexpr Step Widened[] = {
+    Steps(TableOf(Widen), 25),
+    Steps(TableOf(Widen), -3, 7),
+};
 
 constexpr Step DropWidths[] = {
     DropWidth({20, 21, 22}, 155),
@@ -76,6 +89,23 @@ TEST(SameRowAsExcept, LeavesOutTheStepsOnTheListedControlsOnly) {
         EXPECT_EQ(dialog.ClientRectOf(12), e.r12) << e.code << " " << e.osFlag;
         EXPECT_EQ(dialog.ClientRectOf(13), e.r13) << e.code << " " << e.osFlag;
     }
+}
+
+TEST(StepsWithAmounts, RunsTheNamedStepWithEachCallsAmounts) {
+    qz::DialogSpec spec;
+    spec.font.clear();
+    for (int id : {10, 11}) spec.controls.push_back({id, L"STATIC", 0, 0, 10, 10, WS_CHILD | WS_VISIBLE, L""});
+    qz::TestDialog dialog(spec);
+    for (int id : {10, 11}) MoveWindow(dialog.item(id), 0, 0, 20, 10, FALSE);
+    SetWindowPos(dialog.hwnd(), nullptr, 50, 40, 300, 200, SWP_NOZORDER);
+    Context c;
+    c.Set(9, true);
+    c.m_dialog = dialog.hwnd();
+    RunRoutine(c, TableOf(Widened));
+    // widen (25), then widen (-3) with 7 as its second amount.
+    EXPECT_EQ(dialog.WindowRect(), (RECT{50, 40, 50 + 300 + 50 - 6, 240}));
+    EXPECT_EQ(dialog.ClientRectOf(10), (RECT{0, 0, 20 + 25 - 3, 10}));
+    EXPECT_EQ(dialog.ClientRectOf(11), (RECT{7, 100 - 12, 27, 110 - 12}));
 }
 
 TEST(DropWidth, SetsTheSameWidthOnEachListedComboBox) {

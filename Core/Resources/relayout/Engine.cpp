@@ -23,7 +23,10 @@ public:
 private:
     bool Holds(const Table& table, const PackedCond& cond) const;
     bool HoldsAll(const Table& table, const PackedStep& step) const;
-    int Value(std::int16_t amount, bool argument) const { return argument ? args_[amount - 1] : amount; }
+    // An argument amount is its number (1, 2) plus 16 for each further time it counts.
+    int Value(std::int16_t amount, bool argument) const {
+        return argument ? args_[(amount & 15) - 1] * (amount / 16 + 1) : amount;
+    }
     void Apply(const Table& table, const PackedStep& step, std::uint16_t each);
 
     // The step after the ElseIf / Otherwise / Then that ends the branch at `p`
@@ -238,6 +241,17 @@ void TableRun::Execute(const Table& table, std::size_t begin, std::size_t end, s
                 SwitchOn(*table.extras[s->extra].table);
                 except_ = outerExcept;
                 exceptCount_ = outerCount;
+                break;
+            }
+            case Op::IncludeWith: {
+                const Table& group = *table.extras[s->extra].table;
+                const int outer[2] = {args_[0], args_[1]};
+                const int a = Value(s->a, s->flags & kArgA), b = Value(s->b, s->flags & kArgB);
+                args_[0] = a;
+                args_[1] = b;
+                Execute(group, 0, group.size, each);
+                args_[0] = outer[0];
+                args_[1] = outer[1];
                 break;
             }
             case Op::Include: {

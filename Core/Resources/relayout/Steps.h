@@ -41,7 +41,9 @@
 //   for the record at the point where they stand. FetchOptionRecord likewise
 //   asks for the option record once, for the OptionField16 conditions.
 // - Steps(list) runs a named step list (a group that several rows share) in
-//   place, as if its steps stood there.
+//   place, as if its steps stood there. Steps(list, a) and Steps(list, a, b)
+//   run a named step written with its amounts: inside the list they are Arg1
+//   and Arg2, and Twice(Arg1) is twice the first.
 //
 // A table is written as a constexpr array of Step and used through
 // TableOf(array). Step is a roomy record that exists only while compiling:
@@ -99,6 +101,7 @@ enum class Op : std::uint8_t {
     Call,
     Include,
     SameRowAsExcept,
+    IncludeWith,
 };
 
 enum class Test : std::uint8_t {
@@ -199,6 +202,7 @@ constexpr Cond ScreenWidthOrHeightOver(std::int32_t width, std::int32_t height) 
 struct Amount {
     std::int32_t value = 0;
     std::uint8_t argument = 0;  // 0: the value itself; 1, 2: that argument
+    std::uint8_t times = 1;     // an argument counts this many times
     constexpr Amount() = default;
     constexpr Amount(int v) : value(v) {}  // NOLINT: amounts read as plain numbers
     static constexpr Amount Argument(std::uint8_t n) {
@@ -208,6 +212,14 @@ struct Amount {
     }
 };
 inline constexpr Amount Arg1 = Amount::Argument(1);
+constexpr Amount Twice(Amount a) {
+    if (a.argument != 0) {
+        a.times = static_cast<std::uint8_t>(a.times * 2);
+    } else {
+        a.value *= 2;
+    }
+    return a;
+}
 inline constexpr Amount Arg2 = Amount::Argument(2);
 inline constexpr Cond Arg1NonZero{Test::ArgumentNonZero, false, 1};
 inline constexpr Cond Arg2NonZero{Test::ArgumentNonZero, false, 2};
@@ -336,9 +348,11 @@ constexpr std::int16_t Small(std::int32_t v) {
     return static_cast<std::int16_t>(v);
 }
 
-// An amount's packed value: pixels, or the argument number.
+// An amount's packed value: pixels, or the argument number with (times - 1)
+// above it in steps of 16.
 constexpr std::int16_t AmountValue(const Amount& amount) {
-    return amount.argument != 0 ? static_cast<std::int16_t>(amount.argument) : Small(amount.value);
+    return amount.argument != 0 ? static_cast<std::int16_t>(amount.argument + 16 * (amount.times - 1))
+                                : Small(amount.value);
 }
 
 template <typename D>
@@ -476,6 +490,9 @@ constexpr Step SameRowAsExcept(const Table* table, std::initializer_list<int> id
 // ---- routine structure ----
 constexpr Step Switch(const Table* table) { return detail::WithTable(Op::Switch, table); }
 constexpr Step Steps(const Table* table) { return detail::WithTable(Op::Include, table); }
+constexpr Step Steps(const Table* table, Amount a, Amount b = 0) {
+    return detail::Amounts(detail::WithTable(Op::IncludeWith, table), a, b);
+}
 constexpr Step Variants(Routine variantA, Routine variantB) {
     Step s = detail::Plain(Op::Variants);
     s.variantA = variantA;
