@@ -10,6 +10,7 @@ int CheckEveryRow(const Family& family) {
     const tablecheck::Environment env = tablecheck::ReadEnvironment();
     tablecheck::Layout layout;
     layout.ids = tablecheck::ControlIdsOf(family.rows);
+    layout.ids.insert(family.extraIds.begin(), family.extraIds.end());
     layout.combos = family.combos;
     layout.comboWidth = 40;  // narrower than every drop width the rows set
     tablecheck::Page page(layout);

@@ -28,6 +28,7 @@ struct Family {
     std::set<int> combos;
     std::vector<unsigned> extraCodes;                           // beyond tablecheck::CodesOf
     std::map<std::string, rowmodel::SharedStep> sharedSteps;    // named steps the rows use
+    std::set<int> extraIds;                                     // controls only the named steps name
 };
 
 // Every dialog with no variant flag, each of its variant flags and each flag

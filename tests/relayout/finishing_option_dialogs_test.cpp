@@ -25,6 +25,7 @@ TEST(FinishingOptionDialogs, EveryRowOfEveryTable) {
                                },
                                {5381, 5382, 5383, 5384, 5385, 5386, 5387, 5388, 5389, 5390},
                                {0x0427u, 9u},  // Lithuanian, English
+                               {},
                                {}};
     std::printf("%d cases\n", familycheck::CheckEveryRow(family));
 }

@@ -31,6 +31,7 @@ TEST(InformationDialogs, EveryRowOfEveryTable) {
                                },
                                {},
                                {0x040Cu, 42u, 0x0427u},  // French (France), Vietnamese, Lithuanian
+                               {},
                                {}};
     std::printf("%d cases\n", familycheck::CheckEveryRow(family));
 }

@@ -15,3 +15,6 @@ qz_add_relayout_test(relayout_information_dialogs
 qz_add_relayout_test(relayout_finishing_option_dialogs
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/finishing_option_dialogs_test.cpp ${CMAKE_CURRENT_LIST_DIR}/FamilyCheck.cpp
   LINK qz_row_model RUNS default winxp64)
+qz_add_relayout_test(relayout_job_storage_dialogs
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/job_storage_dialogs_test.cpp ${CMAKE_CURRENT_LIST_DIR}/FamilyCheck.cpp
+  LINK qz_row_model RUNS default)

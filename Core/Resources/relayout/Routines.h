@@ -26,3 +26,11 @@ void ReLayOutDlg_CarbonCopySettings11757(CLocalizationManager& context);
 void ReLayOutDlg_CustomFinishingEdgeSettings269(CLocalizationManager& context);
 void ReLayOutDlg_PunchUnitSettings206(CLocalizationManager& context);
 void ReLayOutDlg_StaplePositionSetting832(CLocalizationManager& context);
+
+// Job storage, notification and quick print dialogs.
+void ReLayOutDlg_AutoConfigure276(CLocalizationManager& context);
+void ReLayOutDlg_Dialog2604(CLocalizationManager& context);
+void ReLayOutDlg_EditQuickPrint11182(CLocalizationManager& context);
+void ReLayOutDlg_JobEmailNotification5257(CLocalizationManager& context);
+void ReLayOutDlg_JobStorageOptions365(CLocalizationManager& context);
+void ReLayOutDlg_TonerTrim11113(CLocalizationManager& context);

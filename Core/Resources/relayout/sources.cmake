@@ -11,4 +11,6 @@ set(QZ_RELAYOUT_SOURCES
   relayout/dialogs/InformationDialogs.cpp
   # Finishing option dialogs.
   relayout/dialogs/FinishingOptionDialogs.cpp
+  # Job storage, notification and quick print dialogs.
+  relayout/dialogs/JobStorageDialogs.cpp
 )
