@@ -18,3 +18,5 @@ qz_add_relayout_test(relayout_finishing_option_dialogs
 qz_add_relayout_test(relayout_job_storage_dialogs
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/job_storage_dialogs_test.cpp ${CMAKE_CURRENT_LIST_DIR}/FamilyCheck.cpp
   LINK qz_row_model RUNS default)
+qz_add_relayout_test(relayout_user_settings SOURCES ${CMAKE_CURRENT_LIST_DIR}/user_settings_test.cpp
+  LINK qz_row_model RUNS default winxp64 default.ja_JP)

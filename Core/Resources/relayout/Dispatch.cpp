@@ -12,12 +12,14 @@ struct DispatchEntry {
 // Template id -> entry routine. Several ids of one dialog family may share
 // a routine.
 constexpr DispatchEntry kDispatch[] = {
+    {203, ReLayOutDlg_UserSettings203},
     {205, ReLayOutDlg_CompatibilitySettings205},
     {206, ReLayOutDlg_PunchUnitSettings206},
     {219, ReLayOutDlg_VersionInformation219},
     {220, ReLayOutDlg_PlugInInformation220},
     {269, ReLayOutDlg_CustomFinishingEdgeSettings269},
     {276, ReLayOutDlg_AutoConfigure276},
+    {311, ReLayOutDlg_UserSettings311},
     {312, ReLayOutDlg_AdministratorSettings312},
     {365, ReLayOutDlg_JobStorageOptions365},
     {400, ReLayOutDlg_StatusMonitor400},

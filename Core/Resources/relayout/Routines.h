@@ -10,6 +10,10 @@ void ReLayOutDlg_BasicPage1071(CLocalizationManager& context);
 // Administrator Settings dialog.
 void ReLayOutDlg_AdministratorSettings312(CLocalizationManager& context);
 
+// User Settings dialogs.
+void ReLayOutDlg_UserSettings203(CLocalizationManager& context);
+void ReLayOutDlg_UserSettings311(CLocalizationManager& context);
+
 // Information, status and compatibility dialogs.
 void ReLayOutDlg_About1143(CLocalizationManager& context);
 void ReLayOutDlg_CompatibilitySettings205(CLocalizationManager& context);

@@ -7,6 +7,8 @@ set(QZ_RELAYOUT_SOURCES
   relayout/BasicPage1071.cpp
   # Administrator Settings dialog.
   relayout/dialogs/AdministratorSettings312.cpp
+  # User Settings dialogs.
+  relayout/dialogs/UserSettings.cpp
   # Information, status and compatibility dialogs.
   relayout/dialogs/InformationDialogs.cpp
   # Finishing option dialogs.
