@@ -35,7 +35,7 @@ struct Totals {
 Model WithoutOverride(const Model& model) {
     Model m = model;
     m.predicate = [model](const std::string& phrase) {
-        if (phrase == "the language override is set") return false;
+        if (phrase == "the language override is set and the strings language differs") return false;
         return model.predicate(phrase);
     };
     return m;

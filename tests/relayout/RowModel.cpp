@@ -47,12 +47,15 @@ const std::regex kForEach(R"(^for each K of \(((?:\d+, )*\d+)\): (.*)$)");
 // A named step with one amount: "widen (50)".
 const std::regex kNamedOne(R"(^([a-z][a-z ]*) \((-?\d+)\)$)");
 const std::regex kIdList(R"(^(?:\d+|K)(, \d+)*$)");
+// "if P, step, else step": one of two steps, inside a branch.
+const std::regex kStepChoice(R"(^if ([^:,]+), (.+), else (.+)$)");
 
 // A row worked out once into the actions it takes, in order. The conditions
 // stay phrases: they are asked of the model when the row is applied.
 struct Action {
-    enum Kind { If, Otherwise, ThenAll, PlainSentence, Step, ForEach, BlockOpen, BlockClose } kind = Step;
-    std::string condition;  // If; a step's "if P, else" choice
+    enum Kind { If, Otherwise, ThenAll, PlainSentence, Step, ForEach, StepChoice, ElseIf, Open, Close } kind = Step;
+    std::string condition;  // If, ElseIf, StepChoice; a step's "if P, else" choice
+    bool unless = false;    // If: "unless P", the branch runs when P fails
 
     static Action Of(Kind kind, std::string condition = std::string()) {
         Action a;
@@ -65,7 +68,7 @@ struct Action {
     std::vector<int> ids;   // -1 stands for K
     int a = 0, b = 0, c = 0, d = 0;
     std::string shared;
-    std::vector<Action> body;  // ForEach: the steps on K
+    std::vector<Action> body;  // ForEach: the steps on K; StepChoice: the step if, the step else
 };
 
 bool ParseStep(const std::string& clause, Action& act) {
@@ -147,9 +150,22 @@ std::vector<Action> Compile(const std::string& row) {
                     forEach = -1;
                 }
                 if (StartsWith(clause, "[")) {
-                    // "if P: [steps and choices]; otherwise: [...]": a branch in brackets.
-                    out.push_back(Action::Of(Action::BlockOpen));
-                    clause = clause.substr(1);
+                    // A choice nested inside a branch, up to the closing bracket.
+                    out.push_back(Action::Of(Action::Open));
+                    clause = Trim(clause.substr(1));
+                } else if (StartsWith(clause, "Then in every case: ")) {
+                    out.push_back(Action::Of(Action::ThenAll));
+                    clause = clause.substr(20);
+                } else if (StartsWith(clause, "Otherwise, if ")) {
+                    const std::size_t colon = clause.find(": ");
+                    out.push_back(Action::Of(Action::ElseIf, clause.substr(14, colon - 14)));
+                    clause = clause.substr(colon + 2);
+                } else if (StartsWith(clause, "unless ")) {
+                    const std::size_t colon = clause.find(": ");
+                    Action unless = Action::Of(Action::If, clause.substr(7, colon - 7));
+                    unless.unless = true;
+                    out.push_back(unless);
+                    clause = clause.substr(colon + 2);
                 } else if (StartsWith(clause, "Then, if ")) {
                     const std::size_t colon = clause.find(": ");
                     out.push_back(Action::Of(Action::If, clause.substr(9, colon - 9)));
@@ -160,7 +176,8 @@ std::vector<Action> Compile(const std::string& row) {
                 } else if (StartsWith(clause, "Otherwise: ")) {
                     out.push_back(Action::Of(Action::Otherwise));
                     clause = clause.substr(11);
-                } else if (StartsWith(clause, "if ") || StartsWith(clause, "If ")) {
+                } else if ((StartsWith(clause, "if ") || StartsWith(clause, "If ")) &&
+                           !std::regex_match(clause, kStepChoice)) {
                     const std::size_t colon = clause.find(": ");
                     if (colon == std::string::npos) {
                         ADD_FAILURE() << "no colon after condition: " << clause;
@@ -181,32 +198,38 @@ std::vector<Action> Compile(const std::string& row) {
                 forEach = -1;
             }
             sentenceStart = false;
-            int closes = 0;  // brackets that end after this clause
+            int closes = 0;
             while (!clause.empty() && clause.back() == ']') {
-                clause.pop_back();
+                clause = Trim(clause.substr(0, clause.size() - 1));
                 ++closes;
             }
             clause = std::regex_replace(clause, kRemark, "");
-            do {
-                if (clause.empty() || clause == "nothing" || clause == "nothing more") break;
-                std::smatch m;
-                if (std::regex_match(clause, m, kForEach)) {
-                    Action each = Action::Of(Action::ForEach);
-                    each.ids = Ids(m[1]);
-                    out.push_back(each);
-                    forEach = static_cast<long>(out.size()) - 1;
-                    clause = m[2];
-                } else if (forEach >= 0 && !NamesK(clause)) {
-                    forEach = -1;
-                }
-                Action act = Action::Of(Action::Step);
-                if (!ParseStep(clause, act)) break;
-                (forEach >= 0 ? out[static_cast<std::size_t>(forEach)].body : out).push_back(act);
-            } while (false);
-            for (; closes > 0; --closes) {
-                out.push_back(Action::Of(Action::BlockClose));
+            if (clause == "no steps" || clause == "nothing" || clause == "nothing more") clause.clear();
+            if (clause.empty()) {
+                for (; closes > 0; --closes) out.push_back(Action::Of(Action::Close));
+                continue;
+            }
+            std::smatch m;
+            if (std::regex_match(clause, m, kForEach)) {
+                Action each = Action::Of(Action::ForEach);
+                each.ids = Ids(m[1]);
+                out.push_back(each);
+                forEach = static_cast<long>(out.size()) - 1;
+                clause = m[2];
+            } else if (forEach >= 0 && !NamesK(clause)) {
                 forEach = -1;
             }
+            if (std::regex_match(clause, m, kStepChoice)) {
+                Action choice = Action::Of(Action::StepChoice, m[1]);
+                choice.body.resize(2);
+                if (ParseStep(m[2], choice.body[0]) && ParseStep(m[3], choice.body[1])) out.push_back(choice);
+            } else {
+                Action act = Action::Of(Action::Step);
+                if (ParseStep(clause, act)) {
+                    (forEach >= 0 ? out[static_cast<std::size_t>(forEach)].body : out).push_back(act);
+                }
+            }
+            for (; closes > 0; --closes) out.push_back(Action::Of(Action::Close));
         }
     }
     return out;
@@ -222,14 +245,17 @@ const std::vector<Action>& Compiled(const std::string& row) {
 }  // namespace
 
 bool Model::Holds(const std::string& phrase) const {
+    // One condition whose words hold an "and".
+    static const std::string kLanguageOverride = "the language override is set and the strings language differs";
+    if (phrase == kLanguageOverride) return predicate(phrase);
     const std::size_t and_ = phrase.find(" and ");
     if (and_ != std::string::npos) {
         return Holds(phrase.substr(0, and_)) && Holds(phrase.substr(and_ + 5));
     }
     std::smatch m;
-    static const std::regex whole(R"(^the whole (?:language )?code is (\d+)$)");
+    static const std::regex whole(R"(^the whole (?:language )?code is (not )?(\d+)$)");
     if (std::regex_match(phrase, m, whole)) {
-        return wholeCode == static_cast<unsigned>(std::stoul(m[1]));
+        return (wholeCode == static_cast<unsigned>(std::stoul(m[2]))) != m[1].matched;
     }
     return predicate(phrase);
 }
@@ -290,44 +316,53 @@ struct Runner {
     }
 
     void Run(const std::vector<Action>& actions) {
-        enum Mode { All, IfBranch, ElseBranch } mode = All;
-        bool cond = false;
-        bool enclosing = true;  // every bracket around this point runs
-        struct Frame {
-            Mode mode;
-            bool cond, enclosing;
+        // One level per choice nested in brackets; the outermost is the row.
+        struct Level {
+            bool inChoice = false;  // inside a branch (after if / Otherwise, before Then)
+            bool runs = true;       // the branch the steps are in runs
+            bool taken = false;     // a branch of this choice has run
+            bool outer = true;      // the enclosing level ran where the bracket opened
         };
-        std::vector<Frame> frames;
+        std::vector<Level> levels(1);
+        auto running = [&levels]() {
+            const Level& l = levels.back();
+            return l.outer && (!l.inChoice || l.runs);
+        };
         for (const Action& act : actions) {
-            const bool here = mode == All || (mode == IfBranch && cond) || (mode == ElseBranch && !cond);
+            Level& level = levels.back();
             switch (act.kind) {
-                case Action::BlockOpen:
-                    frames.push_back({mode, cond, enclosing});
-                    enclosing = enclosing && here;
-                    mode = All;
-                    break;
-                case Action::BlockClose:
-                    if (frames.empty()) {
-                        ADD_FAILURE() << "a bracket closes that never opened";
-                        break;
-                    }
-                    mode = frames.back().mode;
-                    cond = frames.back().cond;
-                    enclosing = frames.back().enclosing;
-                    frames.pop_back();
-                    break;
                 case Action::If:
-                    mode = IfBranch;
-                    cond = model.Holds(act.condition);
+                    level.inChoice = true;
+                    level.runs = level.outer && (model.Holds(act.condition) != act.unless);
+                    level.taken = level.runs;
                     break;
-                case Action::Otherwise: mode = ElseBranch; break;
+                case Action::ElseIf:
+                    level.runs = !level.taken && level.outer && model.Holds(act.condition);
+                    level.taken = level.taken || level.runs;
+                    break;
+                case Action::Otherwise:
+                    level.runs = !level.taken;
+                    level.taken = true;
+                    break;
                 case Action::ThenAll:
-                case Action::PlainSentence: mode = All; break;
+                case Action::PlainSentence: level.inChoice = false; break;
+                case Action::Open: {
+                    Level inner;
+                    inner.outer = running();
+                    levels.push_back(inner);
+                    break;
+                }
+                case Action::Close:
+                    if (levels.size() > 1) levels.pop_back();
+                    break;
                 case Action::Step:
-                case Action::ForEach: {
-                    if (!enclosing || !here) break;
+                case Action::ForEach:
+                case Action::StepChoice: {
+                    if (!running()) break;
                     if (act.kind == Action::Step) {
                         Step(act, 0);
+                    } else if (act.kind == Action::StepChoice) {
+                        Step(act.body[model.Holds(act.condition) ? 0 : 1], 0);
                     } else {
                         for (int id : act.ids) {
                             for (const Action& inner : act.body) Step(inner, id);

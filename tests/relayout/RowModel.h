@@ -7,16 +7,22 @@
 // the answer to every condition the row asks. A phrase the model does not
 // know fails the running test.
 //
-// Choices read "if P: ... . Otherwise: ... . Then: ...", also inside a
-// sentence in lower case ("...; then, if P: ...; otherwise: ...; then, in
-// both cases: ..."); "whole code N: ... . Any other code with this low byte:
-// ..." and "if P, further: ..." are choices too. "for each K of (...): steps
-// on K" runs up to the first step not on K (or one after "then "). A row or
-// branch may be "nothing"; a remark in brackets after a step, "(otherwise
-// nothing, ...)" or "(also ...)", is not a step. A branch may be a block in
-// square brackets with choices of its own ("if P: [if Q: ...; otherwise:
-// ...; then, in both cases: ...]; otherwise: [...]"). A named step may take
-// one amount: "widen (50)" calls sharedSteps["widen"] with (50, 0).
+// Inside a branch, "if P, move 5124 by (0, 51), else move 5123 by (0, -6)"
+// runs one of two steps.
+// Choices: "if P: ...", "unless P: ..." (the steps run when P fails),
+// "Otherwise: ...", "Otherwise, if Q: ...", "Then: ..." / "Then in every
+// case: ..." / "Then, if Q: ..."; a choice nested inside a branch stands in
+// square brackets, "[if Q: ...; Otherwise: ...]". "the whole code is (not) N"
+// is worked out by the model; "no steps" and "nothing" are rows without steps.
+// Also: choices inside a sentence in lower case ("...; then, if P: ...;
+// otherwise: ...; then, in both cases: ..." or "then, in every case: ...");
+// "whole code N: ... . Any other code with this low byte: ..."; "if P,
+// further: ..."; "Then, for every French code: ...". "for each K of (...):
+// steps on K" runs up to the first step not on K (or one after "then ").
+// "nothing more" is a branch without steps; a remark in brackets after a
+// step, "(otherwise nothing, ...)" or "(also ...)", is not a step. A named
+// step may take one amount: "widen (50)" calls sharedSteps["widen"] with
+// (50, 0). "drop width K1, K2 to w" sets each listed box.
 #pragma once
 
 #include <windows.h>

@@ -76,9 +76,9 @@ Environment ReadEnvironment();
 struct Layout {
     std::set<int> ids;                 // every control the rows name
     std::set<int> combos;              // combo boxes among them
-    short comboWidth = 100;            // their width in dialog units (narrow ones show a drop width)
     std::map<int, std::wstring> texts; // texts of controls that are fitted ("text" otherwise)
     bool child = false;                // a child window (property page) of a top-level window
+    short comboWidth = 100;            // dialog units; a drop width below the box's own cannot be seen
 };
 
 class Page {

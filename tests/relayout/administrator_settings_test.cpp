@@ -65,8 +65,9 @@ rowmodel::Model ModelFor(const Case& c) {
     model.wholeCode = c.code;
     model.predicate = [c](const std::string& p) -> bool {
         if (p == "the OS flag is set") return c.osFlag;
-        if (p == "the language override is set") return c.override != Override::Off;
-        if (p == "the strings language differs") return c.override == Override::OtherLanguage;
+        if (p == "the language override is set and the strings language differs") {
+            return c.override == Override::OtherLanguage;
+        }
         ADD_FAILURE() << "unknown condition: " << p;
         return false;
     };

@@ -72,8 +72,9 @@ TEST(UserSettings, EveryRowOfEveryTable) {
                     model.wholeCode = code;
                     model.predicate = [&env, o](const std::string& p) -> bool {
                         if (p == "the OS flag is set") return env.osFlag;
-                        if (p == "the language override is set") return o != Override::Off;
-                        if (p == "the strings language differs") return o == Override::OtherLanguage;
+                        if (p == "the language override is set and the strings language differs") {
+                            return o == Override::OtherLanguage;
+                        }
                         if (p.rfind("the system default language is ", 0) == 0) {
                             return env.systemLanguage == std::stoul(p.substr(31));
                         }

@@ -5,6 +5,14 @@ set(QZ_RELAYOUT_SOURCES
   relayout/Dispatch.cpp
   # Property-sheet pages.
   relayout/BasicPage1071.cpp
+  relayout/LayoutPage1072.cpp
+  relayout/FinishingPage1073.cpp
+  relayout/AdvancedPage1077.cpp
+  relayout/PlugInPage4400.cpp
+  # Secondary dialogs.
+  relayout/dialogs/PaperSizes1078.cpp
+  relayout/dialogs/PosterGutter.cpp
+  relayout/dialogs/MediaTab.cpp
   # Administrator Settings dialog.
   relayout/dialogs/AdministratorSettings312.cpp
   # User Settings dialogs.
