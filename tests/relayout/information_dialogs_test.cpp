@@ -43,10 +43,10 @@ TEST(InformationDialogs, EveryRowOfEveryTable) {
 TEST(InformationDialogs, DeviceListRunsItsStepForEveryCode) {
     const char* row = tablecheck::RowFor(kRows, "11080", 0);
     ASSERT_NE(row, nullptr);
-    qz::DialogSpec spec;
-    spec.controls = {{11080, L"STATIC", 10, 10, 100, 200, WS_CHILD | WS_VISIBLE, L""},
+    qz::DialogSpec form;
+    form.controls = {{11080, L"STATIC", 10, 10, 100, 200, WS_CHILD | WS_VISIBLE, L""},
                      {1192, L"STATIC", 10, 220, 100, 20, WS_CHILD | WS_VISIBLE, L""}};
-    qz::TestDialog dialog(spec);
+    qz::TestDialog dialog(form);
     for (unsigned code : {0u, 9u, 12u, 193u, 255u, 0x1FFu, 1046u}) {
         for (int flag = 0; flag < 3; ++flag) {
             MoveWindow(dialog.item(11080), 10, 10, 150, 400, FALSE);

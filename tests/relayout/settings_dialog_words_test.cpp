@@ -74,10 +74,10 @@ TEST(SameRowAsExcept, LeavesOutTheStepsOnTheListedControlsOnly) {
         {12, true, {4, 4, 24, 14}, {0, 0, 20, 10}, {0, 0, 20, 10}, {0, 0, 20, 10}},  // nothing left out
         {7, true, {0, 0, 20, 10}, {0, 0, 20, 10}, {0, 0, 20, 10}, {0, 0, 20, 10}},   // no row anywhere
     };
-    qz::DialogSpec spec;
-    spec.font.clear();
-    for (int id : {10, 11, 12, 13}) spec.controls.push_back({id, L"STATIC", 0, 0, 10, 10, WS_CHILD | WS_VISIBLE, L""});
-    qz::TestDialog dialog(spec);
+    qz::DialogSpec form;
+    form.font.clear();
+    for (int id : {10, 11, 12, 13}) form.controls.push_back({id, L"STATIC", 0, 0, 10, 10, WS_CHILD | WS_VISIBLE, L""});
+    qz::TestDialog dialog(form);
     for (const Expected& e : cases) {
         for (int id : {10, 11, 12, 13}) MoveWindow(dialog.item(id), 0, 0, 20, 10, FALSE);
         Context c;
@@ -92,10 +92,10 @@ TEST(SameRowAsExcept, LeavesOutTheStepsOnTheListedControlsOnly) {
 }
 
 TEST(StepsWithAmounts, RunsTheNamedStepWithEachCallsAmounts) {
-    qz::DialogSpec spec;
-    spec.font.clear();
-    for (int id : {10, 11}) spec.controls.push_back({id, L"STATIC", 0, 0, 10, 10, WS_CHILD | WS_VISIBLE, L""});
-    qz::TestDialog dialog(spec);
+    qz::DialogSpec form;
+    form.font.clear();
+    for (int id : {10, 11}) form.controls.push_back({id, L"STATIC", 0, 0, 10, 10, WS_CHILD | WS_VISIBLE, L""});
+    qz::TestDialog dialog(form);
     for (int id : {10, 11}) MoveWindow(dialog.item(id), 0, 0, 20, 10, FALSE);
     SetWindowPos(dialog.hwnd(), nullptr, 50, 40, 300, 200, SWP_NOZORDER);
     Context c;
@@ -109,11 +109,11 @@ TEST(StepsWithAmounts, RunsTheNamedStepWithEachCallsAmounts) {
 }
 
 TEST(DropWidth, SetsTheSameWidthOnEachListedComboBox) {
-    qz::DialogSpec spec;
+    qz::DialogSpec form;
     for (int id : {20, 21, 22, 23}) {
-        spec.controls.push_back({id, L"COMBOBOX", 0, 0, 30, 80, WS_CHILD | WS_VISIBLE | CBS_DROPDOWNLIST, L""});
+        form.controls.push_back({id, L"COMBOBOX", 0, 0, 30, 80, WS_CHILD | WS_VISIBLE | CBS_DROPDOWNLIST, L""});
     }
-    qz::TestDialog dialog(spec);
+    qz::TestDialog dialog(form);
     const int own = static_cast<int>(SendMessageW(dialog.item(23), CB_GETDROPPEDWIDTH, 0, 0));
     ASSERT_LT(own, 155);
     Context c;
