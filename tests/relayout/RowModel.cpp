@@ -42,13 +42,35 @@ const std::regex kAmounts(R"(^(.*?) by \((-?\d+), (-?\d+)\)(?: if (.*), else by 
 const std::regex kDropWidth(R"(^drop width ((?:\d+, )*\d+) to (\d+)$)");
 // A remark after a step: "grow 5247 by (12, 0) (otherwise nothing, also in the variant tables)".
 const std::regex kRemark(R"( \((?:otherwise|also)[^)]*\)$)");
-const std::regex kFit(R"(^fit (\d+|K) margin (-?\d+)$)");
-const std::regex kForEach(R"(^for each K of \(((?:\d+, )*\d+)\): (.*)$)");
 // A named step with one amount: "widen (50)".
 const std::regex kNamedOne(R"(^([a-z][a-z ]*) \((-?\d+)\)$)");
+const std::regex kFit(R"(^fit (\d+|K) margin (-?\d+)$)");
+const std::regex kForEach(R"(^for each K of \(((?:\d+, )*\d+)\): (.*)$)");
 const std::regex kIdList(R"(^(?:\d+|K)(, \d+)*$)");
 // "if P, step, else step": one of two steps, inside a branch.
 const std::regex kStepChoice(R"(^if ([^:,]+), (.+), else (.+)$)");
+// "grow 1836 by (w, 3), where w is 10 without and 20 with the OS flag, and
+// 40 more for the whole code 3082"
+const std::regex kComputedWidth(
+    R"(^(.*?) by \(w, (-?\d+)\), where w is (-?\d+) without and (-?\d+) with (.+?), and (-?\d+) more for (.+)$)");
+// "grow 1835 by (15, 2) for the whole code 2070, by (10, 2) for any other
+// code with this low byte"
+const std::regex kForWholeCode(
+    R"(^(.*?) by \((-?\d+), (-?\d+)\) for the whole code (\d+), by \((-?\d+), (-?\d+)\) for any other code with this low byte$)");
+// "grow 5139 by (55, 0) if the variant-B flag is set; by (65, 0) if the
+// variant-A flag is set; by (45, 0) otherwise": the first clause, then each
+// further choice of amounts.
+const std::regex kFirstChoice(R"(^(.*?) by \((-?\d+), (-?\d+)\) if (.+)$)");
+const std::regex kFurtherChoice(R"(^by \((-?\d+), (-?\d+)\) (?:if (.+)|otherwise)$)");
+
+// "the OS flag" as a condition phrase: "the OS flag is set"; "the whole code
+// 3082": "the whole code is 3082".
+std::string AsCondition(const std::string& what) {
+    static const std::regex whole(R"(^the whole code (\d+)$)");
+    std::smatch m;
+    if (std::regex_match(what, m, whole)) return "the whole code is " + m[1].str();
+    return what + " is set";
+}
 
 // A row worked out once into the actions it takes, in order. The conditions
 // stay phrases: they are asked of the model when the row is applied.
@@ -67,6 +89,14 @@ struct Action {
     enum StepKind { Grow, Move, GrowDialog, DropWidth, Fit, Shared } step = Grow;
     std::vector<int> ids;   // -1 stands for K
     int a = 0, b = 0, c = 0, d = 0;
+    // A computed width: a plus each amount whose condition holds.
+    std::vector<std::pair<std::string, int>> terms;
+    // Amounts chosen by the first condition that holds ("" for otherwise).
+    struct Choice {
+        std::string condition;
+        int a, b;
+    };
+    std::vector<Choice> choices;
     std::string shared;
     std::vector<Action> body;  // ForEach: the steps on K; StepChoice: the step if, the step else
 };
@@ -86,24 +116,41 @@ bool ParseStep(const std::string& clause, Action& act) {
         act.a = std::stoi(m[2]);
         return true;
     }
-    if (std::regex_match(clause, m, kNamedOne)) {
+    std::string what;
+    if (std::regex_match(clause, m, kComputedWidth)) {
+        what = m[1];
+        act.a = act.c = std::stoi(m[3]);
+        act.b = act.d = std::stoi(m[2]);
+        act.terms.emplace_back(AsCondition(m[5]), std::stoi(m[4]) - std::stoi(m[3]));
+        act.terms.emplace_back(AsCondition(m[7]), std::stoi(m[6]));
+    } else if (std::regex_match(clause, m, kForWholeCode)) {
+        what = m[1];
+        act.a = std::stoi(m[2]);
+        act.b = std::stoi(m[3]);
+        act.condition = "the whole code is " + m[4].str();
+        act.c = std::stoi(m[5]);
+        act.d = std::stoi(m[6]);
+    } else if (std::regex_match(clause, m, kAmounts)) {
+        act.a = act.c = std::stoi(m[2]);
+        act.b = act.d = std::stoi(m[3]);
+        if (m[4].matched) {
+            act.condition = m[4];
+            act.c = std::stoi(m[5]);
+            act.d = std::stoi(m[6]);
+        }
+        what = m[1];
+    } else if (std::regex_match(clause, m, kFirstChoice)) {
+        what = m[1];
+        act.choices.push_back({m[4].str(), std::stoi(m[2]), std::stoi(m[3])});
+    } else if (std::regex_match(clause, m, kNamedOne)) {
         act.step = Action::Shared;
         act.shared = m[1];
         act.a = act.c = std::stoi(m[2]);
         return true;
-    }
-    if (!std::regex_match(clause, m, kAmounts)) {
+    } else {
         ADD_FAILURE() << "unknown step: " << clause;
         return false;
     }
-    act.a = act.c = std::stoi(m[2]);
-    act.b = act.d = std::stoi(m[3]);
-    if (m[4].matched) {
-        act.condition = m[4];
-        act.c = std::stoi(m[5]);
-        act.d = std::stoi(m[6]);
-    }
-    const std::string what = m[1];
     if (what == "grow dialog") {
         act.step = Action::GrowDialog;
         return true;
@@ -133,22 +180,12 @@ std::vector<Action> Compile(const std::string& row) {
             clause = Trim(clause);
             bool prefixed = false;
             for (;; prefixed = true) {
-                // Choices written inside a sentence, lower case: "...; then, if
-                // P: ...; otherwise: ...; then, in both cases: ...".
-                if (StartsWith(clause, "then, if ")) clause[0] = 'T';
-                if (StartsWith(clause, "otherwise: ")) clause[0] = 'O';
-                for (const char* every : {"then, in both cases: ", "then, in every case: ", "Then, for every French code: "}) {
+                for (const char* every : {"then, in every case: ", "Then, for every French code: "}) {
                     if (StartsWith(clause, every)) clause = "Then: " + clause.substr(std::string(every).size());
                 }
                 // "whole code N: ... . Any other code with this low byte: ..."
                 if (StartsWith(clause, "whole code ")) clause = "if the whole code is " + clause.substr(11);
                 if (StartsWith(clause, "Any other code with this low byte: ")) clause = "Otherwise: " + clause.substr(35);
-                // "...; then grow 1074 by (50, 0)": the steps of a "for each K" end.
-                if (StartsWith(clause, "then ") && !StartsWith(clause, "then, ")) {
-                    out.push_back(Action::Of(Action::ThenAll));
-                    clause = clause.substr(5);
-                    forEach = -1;
-                }
                 if (StartsWith(clause, "[")) {
                     // A choice nested inside a branch, up to the closing bracket.
                     out.push_back(Action::Of(Action::Open));
@@ -166,14 +203,23 @@ std::vector<Action> Compile(const std::string& row) {
                     unless.unless = true;
                     out.push_back(unless);
                     clause = clause.substr(colon + 2);
-                } else if (StartsWith(clause, "Then, if ")) {
+                } else if (clause == "Otherwise nothing") {
+                    out.push_back(Action::Of(Action::Otherwise));
+                    clause.clear();
+                } else if (StartsWith(clause, "then, in both cases: ")) {
+                    out.push_back(Action::Of(Action::ThenAll));
+                    clause = clause.substr(21);
+                } else if (StartsWith(clause, "then ")) {
+                    // "step; then step": the next step, in the same branch
+                    clause = clause.substr(5);
+                } else if (StartsWith(clause, "Then, if ") || StartsWith(clause, "then, if ")) {
                     const std::size_t colon = clause.find(": ");
                     out.push_back(Action::Of(Action::If, clause.substr(9, colon - 9)));
                     clause = clause.substr(colon + 2);
                 } else if (StartsWith(clause, "Then: ")) {
                     out.push_back(Action::Of(Action::ThenAll));
                     clause = clause.substr(6);
-                } else if (StartsWith(clause, "Otherwise: ")) {
+                } else if (StartsWith(clause, "Otherwise: ") || StartsWith(clause, "otherwise: ")) {
                     out.push_back(Action::Of(Action::Otherwise));
                     clause = clause.substr(11);
                 } else if ((StartsWith(clause, "if ") || StartsWith(clause, "If ")) &&
@@ -184,9 +230,12 @@ std::vector<Action> Compile(const std::string& row) {
                         return out;
                     }
                     std::string condition = clause.substr(3, colon - 3);
-                    // "if P, further: ...": the steps that follow add to the row's.
-                    const std::size_t further = condition.rfind(", further");
-                    if (further != std::string::npos && further + 9 == condition.size()) condition.resize(further);
+                    // "if P, further: steps": the steps add to those before
+                    const std::string further = ", further";
+                    if (condition.size() > further.size() &&
+                        condition.compare(condition.size() - further.size(), further.size(), further) == 0) {
+                        condition.erase(condition.size() - further.size());
+                    }
                     out.push_back(Action::Of(Action::If, condition));
                     clause = clause.substr(colon + 2);
                 } else {
@@ -210,6 +259,11 @@ std::vector<Action> Compile(const std::string& row) {
                 continue;
             }
             std::smatch m;
+            if (std::regex_match(clause, m, kFurtherChoice) && !out.empty() && !out.back().choices.empty()) {
+                out.back().choices.push_back({m[3].matched ? m[3].str() : std::string(), std::stoi(m[1]), std::stoi(m[2])});
+                for (; closes > 0; --closes) out.push_back(Action::Of(Action::Close));
+                continue;
+            }
             if (std::regex_match(clause, m, kForEach)) {
                 Action each = Action::Of(Action::ForEach);
                 each.ids = Ids(m[1]);
@@ -271,6 +325,19 @@ struct Runner {
         if (!act.condition.empty() && !model.Holds(act.condition)) {
             a = act.c;
             b = act.d;
+        }
+        for (const auto& term : act.terms) {
+            if (model.Holds(term.first)) a += term.second;
+        }
+        if (!act.choices.empty()) {
+            a = b = 0;  // no choice holds and none is "otherwise": no movement
+            for (const Action::Choice& choice : act.choices) {
+                if (choice.condition.empty() || model.Holds(choice.condition)) {
+                    a = choice.a;
+                    b = choice.b;
+                    break;
+                }
+            }
         }
         switch (act.step) {
             case Action::GrowDialog:

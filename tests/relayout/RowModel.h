@@ -14,15 +14,21 @@
 // case: ..." / "Then, if Q: ..."; a choice nested inside a branch stands in
 // square brackets, "[if Q: ...; Otherwise: ...]". "the whole code is (not) N"
 // is worked out by the model; "no steps" and "nothing" are rows without steps.
-// Also: choices inside a sentence in lower case ("...; then, if P: ...;
-// otherwise: ...; then, in both cases: ..." or "then, in every case: ...");
-// "whole code N: ... . Any other code with this low byte: ..."; "if P,
-// further: ..."; "Then, for every French code: ...". "for each K of (...):
-// steps on K" runs up to the first step not on K (or one after "then ").
-// "nothing more" is a branch without steps; a remark in brackets after a
-// step, "(otherwise nothing, ...)" or "(also ...)", is not a step. A named
-// step may take one amount: "widen (50)" calls sharedSteps["widen"] with
-// (50, 0). "drop width K1, K2 to w" sets each listed box.
+//
+// It also reads "; then step" as the next step in the same branch, "step by
+// (w, dy), where w is A without and B with the X, and C more for the whole
+// code N" as one step of a computed width, "step by (a, b) for the whole
+// code N, by (c, d) for any other code with this low byte" and "step by (a,
+// b) if P; by (c, d) if Q; by (e, f) otherwise" as one step of chosen
+// amounts, "Otherwise nothing", "if P, further: " as "if P: ", and the
+// lowercase "otherwise: ", "then, if P: " and "then, in both cases: ".
+//
+// And: "then, in every case: " and "Then, for every French code: " as
+// "Then: "; "whole code N: ... . Any other code with this low byte: ..." as a
+// choice; "nothing more" as a branch without steps; a remark in brackets
+// after a step, "(otherwise nothing, ...)" or "(also ...)", as no step; a
+// named step with one amount, "widen (50)" (sharedSteps["widen"] with (50,
+// 0)); "drop width K1, K2 to w" on each listed box.
 #pragma once
 
 #include <windows.h>

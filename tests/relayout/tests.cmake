@@ -83,5 +83,6 @@ qz_add_relayout_test(relayout_poster_gutter SOURCES ${CMAKE_CURRENT_LIST_DIR}/po
 # The Media tab dialogs: their rows test the OS flag.
 qz_add_relayout_test(relayout_media_tab SOURCES ${CMAKE_CURRENT_LIST_DIR}/media_tab_test.cpp
   LINK qz_row_model RUNS default winxp64)
-
+include(${CMAKE_CURRENT_LIST_DIR}/font_and_screen.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/secondary_dialogs.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/settings_dialogs.cmake)

@@ -19,6 +19,38 @@ void ReLayOutDlg_TabPrintSettings61100(CLocalizationManager& context);
 void ReLayOutDlg_CustomMediaTabSettings61200(CLocalizationManager& context);
 void ReLayOutDlg_CustomizeTabSettings61300(CLocalizationManager& context);
 
+// Font dialogs.
+void ReLayOutDlg_FontSettings1159(CLocalizationManager& context);
+void ReLayOutDlg_FontSubstitution374(CLocalizationManager& context);
+
+// Screen Settings dialog.
+void ReLayOutDlg_ScreenSettings919(CLocalizationManager& context);
+
+// Graphics Settings and Adjustment dialogs.
+void ReLayOutDlg_GraphicsSettings1080(CLocalizationManager& context);
+void ReLayOutDlg_Adjustment1081(CLocalizationManager& context);
+
+// Other administrator and password dialogs.
+void ReLayOutDlg_AdministratorSettings204(CLocalizationManager& context);
+void ReLayOutDlg_SetPassword253(CLocalizationManager& context);
+void ReLayOutDlg_EnterPassword254(CLocalizationManager& context);
+void ReLayOutDlg_AdministratorSettings11192(CLocalizationManager& context);
+void ReLayOutDlg_AdministratorSettings11198(CLocalizationManager& context);
+
+// User ID and code dialogs.
+void ReLayOutDlg_CodeList665(CLocalizationManager& context);
+void ReLayOutDlg_AddCode666(CLocalizationManager& context);
+void ReLayOutDlg_UserIdList1067(CLocalizationManager& context);
+void ReLayOutDlg_AddUserId1068(CLocalizationManager& context);
+
+// Storage and mailbox dialogs.
+void ReLayOutDlg_VirtualMailboxSelection260(CLocalizationManager& context);
+void ReLayOutDlg_HardDiskSettings1034(CLocalizationManager& context);
+void ReLayOutDlg_Mailbox1084(CLocalizationManager& context);
+void ReLayOutDlg_UserBox4332(CLocalizationManager& context);
+void ReLayOutDlg_HardDiskSettings11091(CLocalizationManager& context);
+void ReLayOutDlg_UserBoxList11092(CLocalizationManager& context);
+
 // Administrator Settings dialog.
 void ReLayOutDlg_AdministratorSettings312(CLocalizationManager& context);
 

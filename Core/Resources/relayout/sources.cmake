@@ -13,6 +13,12 @@ set(QZ_RELAYOUT_SOURCES
   relayout/dialogs/PaperSizes1078.cpp
   relayout/dialogs/PosterGutter.cpp
   relayout/dialogs/MediaTab.cpp
+  relayout/dialogs/FontDialogs.cpp
+  relayout/dialogs/ScreenSettings919.cpp
+  relayout/dialogs/GraphicsDialogs.cpp
+  relayout/dialogs/AdministratorDialogs.cpp
+  relayout/dialogs/UserCodeDialogs.cpp
+  relayout/dialogs/StorageDialogs.cpp
   # Administrator Settings dialog.
   relayout/dialogs/AdministratorSettings312.cpp
   # User Settings dialogs.
