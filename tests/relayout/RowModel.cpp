@@ -39,7 +39,11 @@ std::vector<int> Ids(const std::string& list) {
 }
 
 const std::regex kAmounts(R"(^(.*?) by \((-?\d+), (-?\d+)\)(?: if (.*), else by \((-?\d+), (-?\d+)\))?$)");
-const std::regex kDropWidth(R"(^drop width (\d+) to (\d+)(?: if (.*), else to (\d+))?$)");
+const std::regex kDropWidth(R"(^drop width ((?:\d+, )*\d+) to (\d+)(?: if (.*), else to (\d+))?$)");
+// A remark after a step: "grow 5247 by (12, 0) (otherwise nothing, also in the variant tables)".
+const std::regex kRemark(R"( \((?:otherwise|also)[^)]*\)$)");
+// A named step with one amount: "widen (50)".
+const std::regex kNamedOne(R"(^([a-z][a-z ]*) \((-?\d+)\)$)");
 const std::regex kFit(R"(^fit (\d+|K) margin (-?\d+)$)");
 const std::regex kForEach(R"(^for each K of \(((?:\d+, )*\d+)\): (.*)$)");
 const std::regex kIdList(R"(^(?:\d+|K)(, \d+)*$)");
@@ -104,7 +108,7 @@ bool ParseStep(const std::string& clause, Action& act) {
     act.kind = Action::Step;
     if (std::regex_match(clause, m, kDropWidth)) {
         act.step = Action::DropWidth;
-        act.ids = {std::stoi(m[1])};
+        act.ids = Ids(m[1]);
         act.a = act.c = std::stoi(m[2]);
         if (m[3].matched) {
             act.condition = m[3];
@@ -144,6 +148,11 @@ bool ParseStep(const std::string& clause, Action& act) {
     } else if (std::regex_match(clause, m, kFirstChoice)) {
         what = m[1];
         act.choices.push_back({m[4].str(), std::stoi(m[2]), std::stoi(m[3])});
+    } else if (std::regex_match(clause, m, kNamedOne)) {
+        act.step = Action::Shared;
+        act.shared = m[1];
+        act.a = act.c = std::stoi(m[2]);
+        return true;
     } else {
         ADD_FAILURE() << "unknown step: " << clause;
         return false;
@@ -179,6 +188,12 @@ std::vector<Action> Compile(const std::string& row) {
             clause = Trim(clause);
             bool prefixed = false;
             for (;; prefixed = true) {
+                for (const char* every : {"then, in every case: ", "Then, for every French code: "}) {
+                    if (StartsWith(clause, every)) clause = "Then: " + clause.substr(std::string(every).size());
+                }
+                // "whole code N: ... . Any other code with this low byte: ..."
+                if (StartsWith(clause, "whole code ")) clause = "if the whole code is " + clause.substr(11);
+                if (StartsWith(clause, "Any other code with this low byte: ")) clause = "Otherwise: " + clause.substr(35);
                 if (StartsWith(clause, "[")) {
                     // A choice nested inside a branch, up to the closing bracket.
                     out.push_back(Action::Of(Action::Open));
@@ -256,6 +271,7 @@ std::vector<Action> Compile(const std::string& row) {
                 clause = Trim(clause.substr(0, clause.size() - 1));
                 ++closes;
             }
+            clause = std::regex_replace(clause, kRemark, "");
             if (clause == "no steps" || clause == "nothing" || clause == "nothing more") clause.clear();
             if (clause.empty()) {
                 for (; closes > 0; --closes) out.push_back(Action::Of(Action::Close));
@@ -348,7 +364,9 @@ struct Runner {
                 g.dialog.right += a;
                 g.dialog.bottom += b;
                 return;
-            case Action::DropWidth: g.dropWidth[act.ids[0]] = a; return;
+            case Action::DropWidth:
+                for (int id : act.ids) g.dropWidth[id] = a;
+                return;
             case Action::Fit: {
                 const int id = act.ids[0] < 0 ? each : act.ids[0];
                 auto it = g.controls.find(id);
@@ -468,7 +486,7 @@ void Model::Apply(const std::string& row, Geometry& g) const {
 std::set<int> ControlIds(const std::string& row) {
     std::set<int> ids;
     static const std::regex step(
-        R"((?:grow|move) ((?:\d+, )*\d+) by|drop width (\d+) to|fit (\d+) margin|for each K of \(((?:\d+, )*\d+)\))");
+        R"((?:grow|move) ((?:\d+, )*\d+) by|drop width ((?:\d+, )*\d+) to|fit (\d+) margin|for each K of \(((?:\d+, )*\d+)\))");
     for (std::sregex_iterator it(row.begin(), row.end(), step), end; it != end; ++it) {
         for (int group = 1; group <= 4; ++group) {
             if ((*it)[group].matched) {

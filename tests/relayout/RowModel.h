@@ -26,6 +26,13 @@
 // rows or branches without steps. Within a sentence, a lowercase "then" ends
 // a "for each K" and stays in the branch. "drop width K to w if P, else to
 // v" chooses the width.
+//
+// And: "then, in every case: " and "Then, for every French code: " as
+// "Then: "; "whole code N: ... . Any other code with this low byte: ..." as a
+// choice; "nothing more" as a branch without steps; a remark in brackets
+// after a step, "(otherwise nothing, ...)" or "(also ...)", as no step; a
+// named step with one amount, "widen (50)" (sharedSteps["widen"] with (50,
+// 0)); "drop width K1, K2 to w" on each listed box.
 #pragma once
 
 #include <windows.h>

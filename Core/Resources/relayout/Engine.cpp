@@ -23,7 +23,10 @@ public:
 private:
     bool Holds(const Table& table, const PackedCond& cond) const;
     bool HoldsAll(const Table& table, const PackedStep& step) const;
-    int Value(std::int16_t amount, bool argument) const { return argument ? args_[amount - 1] : amount; }
+    // An argument amount is its number (1, 2) plus 16 for each further time it counts.
+    int Value(std::int16_t amount, bool argument) const {
+        return argument ? args_[(amount & 15) - 1] * (amount / 16 + 1) : amount;
+    }
     void Apply(const Table& table, const PackedStep& step, std::uint16_t each);
 
     // The step after the ElseIf / Otherwise / Then that ends the branch at `p`
@@ -36,7 +39,18 @@ private:
     const void* record_ = nullptr;  // capability record from FetchCapabilityRecord
     const hostabi::OptionRecord* option_ = nullptr;  // option record from FetchOptionRecord
     bool stopped_ = false;
+    // Controls whose steps a SameRowAsExcept leaves out (in a table's id pool).
+    const std::uint16_t* except_ = nullptr;
+    std::uint8_t exceptCount_ = 0;
+    bool Excepted(UINT id) const;
 };
+
+bool TableRun::Excepted(UINT id) const {
+    for (std::uint8_t i = 0; i < exceptCount_; ++i) {
+        if (except_[i] == id) return true;
+    }
+    return false;
+}
 
 bool IsRowStart(Op op) { return op == Op::Row || op == Op::OtherCodes; }
 
@@ -162,6 +176,7 @@ void TableRun::Apply(const Table& table, const PackedStep& step, std::uint16_t e
     const std::uint8_t n = onEach ? 1 : step.count;
     for (std::uint8_t i = 0; i < n; ++i) {
         const UINT id = onEach ? each : table.ids[step.ids + i];
+        if (Excepted(id)) continue;
         switch (step.op) {
             case Op::Grow: c_.GrowControl(dialog, id, a, b); break;
             case Op::Move: c_.MoveControl(dialog, id, a, b); break;
@@ -226,6 +241,27 @@ void TableRun::Execute(const Table& table, std::size_t begin, std::size_t end, s
             }
             case Op::SameRowAs:
             case Op::Switch: SwitchOn(*table.extras[s->extra].table); break;
+            case Op::SameRowAsExcept: {
+                const std::uint16_t* outerExcept = except_;
+                const std::uint8_t outerCount = exceptCount_;
+                except_ = &table.ids[s->ids];
+                exceptCount_ = s->count;
+                SwitchOn(*table.extras[s->extra].table);
+                except_ = outerExcept;
+                exceptCount_ = outerCount;
+                break;
+            }
+            case Op::IncludeWith: {
+                const Table& group = *table.extras[s->extra].table;
+                const int outer[2] = {args_[0], args_[1]};
+                const int a = Value(s->a, s->flags & kArgA), b = Value(s->b, s->flags & kArgB);
+                args_[0] = a;
+                args_[1] = b;
+                Execute(group, 0, group.size, each);
+                args_[0] = outer[0];
+                args_[1] = outer[1];
+                break;
+            }
             case Op::Include: {
                 const Table& group = *table.extras[s->extra].table;
                 Execute(group, 0, group.size, each);

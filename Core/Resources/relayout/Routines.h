@@ -55,3 +55,35 @@ void ReLayOutDlg_PublishingPage1075(CLocalizationManager& context);
 void ReLayOutDlg_JobPage1076(CLocalizationManager& context);
 void ReLayOutDlg_QuickPrintPage11138(CLocalizationManager& context);
 void ReLayOutDlg_DeviceSettingsPage199(CLocalizationManager& context);
+
+// Administrator Settings dialog.
+void ReLayOutDlg_AdministratorSettings312(CLocalizationManager& context);
+
+// User Settings dialogs.
+void ReLayOutDlg_UserSettings203(CLocalizationManager& context);
+void ReLayOutDlg_UserSettings311(CLocalizationManager& context);
+
+// Information, status and compatibility dialogs.
+void ReLayOutDlg_About1143(CLocalizationManager& context);
+void ReLayOutDlg_CompatibilitySettings205(CLocalizationManager& context);
+void ReLayOutDlg_CompatibilitySettings601(CLocalizationManager& context);
+void ReLayOutDlg_DeviceList11080(CLocalizationManager& context);
+void ReLayOutDlg_PlugInInformation220(CLocalizationManager& context);
+void ReLayOutDlg_Profile11125(CLocalizationManager& context);
+void ReLayOutDlg_StatusMonitor400(CLocalizationManager& context);
+void ReLayOutDlg_VersionInformation219(CLocalizationManager& context);
+
+// Finishing option dialogs.
+void ReLayOutDlg_BookletSettings11710(CLocalizationManager& context);
+void ReLayOutDlg_CarbonCopySettings11757(CLocalizationManager& context);
+void ReLayOutDlg_CustomFinishingEdgeSettings269(CLocalizationManager& context);
+void ReLayOutDlg_PunchUnitSettings206(CLocalizationManager& context);
+void ReLayOutDlg_StaplePositionSetting832(CLocalizationManager& context);
+
+// Job storage, notification and quick print dialogs.
+void ReLayOutDlg_AutoConfigure276(CLocalizationManager& context);
+void ReLayOutDlg_Dialog2604(CLocalizationManager& context);
+void ReLayOutDlg_EditQuickPrint11182(CLocalizationManager& context);
+void ReLayOutDlg_JobEmailNotification5257(CLocalizationManager& context);
+void ReLayOutDlg_JobStorageOptions365(CLocalizationManager& context);
+void ReLayOutDlg_TonerTrim11113(CLocalizationManager& context);

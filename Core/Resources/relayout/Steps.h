@@ -18,7 +18,9 @@
 //   context's language code); OtherCodes starts the row of every code that
 //   has no row of its own. A row runs up to the next row. Switch(table) runs
 //   the row of the current code; SameRowAs(table) inside a row runs the row of
-//   the same code in another table.
+//   the same code in another table. SameRowAsExcept(table, {ids}) runs that
+//   row without its steps on the listed controls: a row written as changes
+//   to another row, which then gives those controls steps of its own.
 // - Grow / Move / GrowDialog / Fit / DropWidth are the steps, applied to each
 //   listed control in turn. Amounts are pixels.
 // - If(P, Q, ...) holds when all its conditions hold (tested left to right,
@@ -42,7 +44,9 @@
 //   for the record at the point where they stand. FetchOptionRecord likewise
 //   asks for the option record once, for the OptionField16 conditions.
 // - Steps(list) runs a named step list (a group that several rows share) in
-//   place, as if its steps stood there.
+//   place, as if its steps stood there. Steps(list, a) and Steps(list, a, b)
+//   run a named step written with its amounts: inside the list they are Arg1
+//   and Arg2, and Twice(Arg1) is twice the first.
 //
 // A table is written as a constexpr array of Step and used through
 // TableOf(array). Step is a roomy record that exists only while compiling:
@@ -99,6 +103,8 @@ enum class Op : std::uint8_t {
     DropWidthW,  // SendDlgItemMessageW
     Call,
     Include,
+    SameRowAsExcept,
+    IncludeWith,
 };
 
 enum class Test : std::uint8_t {
@@ -199,6 +205,7 @@ constexpr Cond ScreenWidthOrHeightOver(std::int32_t width, std::int32_t height) 
 struct Amount {
     std::int32_t value = 0;
     std::uint8_t argument = 0;  // 0: the value itself; 1, 2: that argument
+    std::uint8_t times = 1;     // an argument counts this many times
     constexpr Amount() = default;
     constexpr Amount(int v) : value(v) {}  // NOLINT: amounts read as plain numbers
     static constexpr Amount Argument(std::uint8_t n) {
@@ -208,6 +215,14 @@ struct Amount {
     }
 };
 inline constexpr Amount Arg1 = Amount::Argument(1);
+constexpr Amount Twice(Amount a) {
+    if (a.argument != 0) {
+        a.times = static_cast<std::uint8_t>(a.times * 2);
+    } else {
+        a.value *= 2;
+    }
+    return a;
+}
 inline constexpr Amount Arg2 = Amount::Argument(2);
 inline constexpr Cond Arg1NonZero{Test::ArgumentNonZero, false, 1};
 inline constexpr Cond Arg2NonZero{Test::ArgumentNonZero, false, 2};
@@ -234,7 +249,7 @@ struct Table;
 
 // What few steps need beyond a packed step.
 struct PackedExtra {
-    const Table* table;  // Switch, SameRowAs, Include
+    const Table* table;  // Switch, SameRowAs, SameRowAsExcept, Include
     SharedStep shared;   // Call
     Routine variantA;    // Variants
     Routine variantB;
@@ -283,7 +298,7 @@ struct Step {
     Amount c, d;
     bool sum = false;    // GrowSum: a + (choice ? c : 0) + (choice2 ? d : 0)
     Cond choice2;
-    const Table* table = nullptr;  // Switch, SameRowAs, Include
+    const Table* table = nullptr;  // Switch, SameRowAs, SameRowAsExcept, Include
     SharedStep shared = nullptr;
     Routine variantA = nullptr;
     Routine variantB = nullptr;
@@ -343,9 +358,11 @@ constexpr std::int16_t Small(std::int32_t v) {
     return static_cast<std::int16_t>(v);
 }
 
-// An amount's packed value: pixels, or the argument number.
+// An amount's packed value: pixels, or the argument number with (times - 1)
+// above it in steps of 16.
 constexpr std::int16_t AmountValue(const Amount& amount) {
-    return amount.argument != 0 ? static_cast<std::int16_t>(amount.argument) : Small(amount.value);
+    return amount.argument != 0 ? static_cast<std::int16_t>(amount.argument + 16 * (amount.times - 1))
+                                : Small(amount.value);
 }
 
 template <typename D>
@@ -478,10 +495,18 @@ constexpr Step Either(Step s, Cond p, Amount elseA, Amount elseB) {
 constexpr Step Row(std::initializer_list<int> codes) { return detail::WithIds(Op::Row, codes); }
 inline constexpr Step OtherCodes = detail::Plain(Op::OtherCodes);
 constexpr Step SameRowAs(const Table* table) { return detail::WithTable(Op::SameRowAs, table); }
+constexpr Step SameRowAsExcept(const Table* table, std::initializer_list<int> ids) {
+    Step s = detail::WithIds(Op::SameRowAsExcept, ids);
+    s.table = table;
+    return s;
+}
 
 // ---- routine structure ----
 constexpr Step Switch(const Table* table) { return detail::WithTable(Op::Switch, table); }
 constexpr Step Steps(const Table* table) { return detail::WithTable(Op::Include, table); }
+constexpr Step Steps(const Table* table, Amount a, Amount b = 0) {
+    return detail::Amounts(detail::WithTable(Op::IncludeWith, table), a, b);
+}
 constexpr Step Variants(Routine variantA, Routine variantB) {
     Step s = detail::Plain(Op::Variants);
     s.variantA = variantA;
@@ -523,6 +548,10 @@ constexpr Step Fit(EachControl, Amount margin) { return detail::Each(Op::Fit, ma
 // CB_SETDROPPEDWIDTH: through GetDlgItem and SendMessageA (DropWidth),
 // SendDlgItemMessageA (DropWidthA) or SendDlgItemMessageW (DropWidthW).
 constexpr Step DropWidth(int id, Amount width) { return detail::Amounts(detail::WithIds(Op::DropWidth, {id}), width, 0); }
+// The same width for each listed combo box in turn.
+constexpr Step DropWidth(std::initializer_list<int> ids, Amount width) {
+    return detail::Amounts(detail::WithIds(Op::DropWidth, ids), width, 0);
+}
 constexpr Step DropWidthA(int id, Amount width) {
     return detail::Amounts(detail::WithIds(Op::DropWidthA, {id}), width, 0);
 }

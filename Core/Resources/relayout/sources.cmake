@@ -24,4 +24,14 @@ set(QZ_RELAYOUT_SOURCES
   relayout/JobPage1076.cpp
   relayout/QuickPrintPage11138.cpp
   relayout/DeviceSettingsPage199.cpp
+  # Administrator Settings dialog.
+  relayout/dialogs/AdministratorSettings312.cpp
+  # User Settings dialogs.
+  relayout/dialogs/UserSettings.cpp
+  # Information, status and compatibility dialogs.
+  relayout/dialogs/InformationDialogs.cpp
+  # Finishing option dialogs.
+  relayout/dialogs/FinishingOptionDialogs.cpp
+  # Job storage, notification and quick print dialogs.
+  relayout/dialogs/JobStorageDialogs.cpp
 )
