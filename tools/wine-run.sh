@@ -19,6 +19,8 @@ if [[ ${1:-} == --prefix-root ]]; then
   shift 2
 fi
 [[ -n $root ]] || root=${QZ_WINE_ROOT:-${TMPDIR:-/tmp}/qz-wine}
+# Wine wants an absolute prefix path; a relative root is taken from here.
+root=$(realpath -m -- "$root")
 [[ $# -ge 1 ]] || { echo "usage: $0 --prefix-root DIR PROGRAM [ARGS...]" >&2; exit 2; }
 
 wine=$(command -v wine64 || true)

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "FakeHost.h"
-#include "module/BaseClass.h"
+#include "host/BaseClass.h"
 
 namespace {
 

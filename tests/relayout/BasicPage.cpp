@@ -2,7 +2,9 @@
 
 namespace basicpage {
 
-const RowText kRows[] = {
+using tablecheck::kOtherCodes;
+
+const tablecheck::RowText kRows[] = {
 #include "BasicPageRows.inc"
 };
 const std::size_t kRowCount = sizeof kRows / sizeof kRows[0];
@@ -28,85 +30,23 @@ std::string ShiftDuplexGroup(int dx, int dy) {
     return "move 1939, 1940, 2021, 1085, 1986, 1828, 1083, 1084 by (0, " + y + "); grow 1340 by (" + x + ", " + y + ")";
 }
 
-std::string RowFor(Table table, int code) {
-    const int low = code & 0xFF;
-    if (table == Table::VariantA && low == 22) return kVariantAPortuguese;
-    if ((table == Table::VariantA && kVariantAFromDefault.count(low)) ||
-        (table == Table::VariantB && kVariantBFromDefault.count(low))) {
-        table = Table::Default;
-    }
-    const char* other = nullptr;
-    for (const RowText& r : kRows) {
-        if (r.table != table) continue;
-        if (r.code == low) return r.steps;
-        if (r.code == kOtherCodes) other = r.steps;
-    }
-    return other;
+std::string RowFor(const std::string& table, unsigned code) {
+    const int low = static_cast<int>(code & 0xFFu);
+    if (table == "A" && low == 22) return kVariantAPortuguese;
+    const bool fromDefault = (table == "A" && kVariantAFromDefault.count(low)) || (table == "B" && kVariantBFromDefault.count(low));
+    const char* row = tablecheck::RowFor({kRows, kRowCount}, fromDefault ? "default" : table, code);
+    return row != nullptr ? row : "";
 }
 
-std::set<int> AllControlIds() {
-    std::set<int> ids;
-    for (const RowText& r : kRows) {
-        for (int id : rowmodel::ControlIds(r.steps)) ids.insert(id);
-    }
+tablecheck::Layout PageLayout() {
+    tablecheck::Layout layout;
+    layout.ids = tablecheck::ControlIdsOf({kRows, kRowCount});
     for (const std::string& text : {std::string(kEntrySteps), ShiftDuplexGroup(1, 1)}) {
-        for (int id : rowmodel::ControlIds(text)) ids.insert(id);
+        for (int id : rowmodel::ControlIds(text)) layout.ids.insert(id);
     }
-    ids.insert(5204);
-    return ids;
-}
-
-const std::set<int> kCombos{1925, 4124};
-
-qz::DialogSpec PageSpec() {
-    qz::DialogSpec spec;
-    spec.cx = 700;
-    spec.cy = 420;
-    int i = 0;
-    for (int id : AllControlIds()) {
-        const short x = static_cast<short>(4 + (i % 10) * 68);
-        const short y = static_cast<short>(4 + (i / 10) * 30);
-        if (kCombos.count(id)) {
-            spec.controls.push_back({id, L"COMBOBOX", x, y, 40, 80, WS_CHILD | WS_VISIBLE | CBS_DROPDOWNLIST | WS_VSCROLL, L""});
-        } else {
-            spec.controls.push_back({id, L"STATIC", x, y, 60, 28, WS_CHILD | WS_VISIBLE, L"text"});
-        }
-        ++i;
-    }
-    return spec;
-}
-
-// The drop widths read back are what the combo boxes report: the minimum
-// width set, or the box's own width when that is larger.
-rowmodel::Geometry Read(const qz::TestDialog& d, bool initial) {
-    rowmodel::Geometry g;
-    for (int id : AllControlIds()) g.controls[id] = d.ClientRectOf(id);
-    g.dialog = d.WindowRect();
-    for (int id : kCombos) {
-        g.dropWidth[id] = initial ? 0 : static_cast<int>(SendMessageW(d.item(id), CB_GETDROPPEDWIDTH, 0, 0));
-    }
-    return g;
-}
-
-void Restore(const qz::TestDialog& d, const rowmodel::Geometry& g, const rowmodel::Geometry& now) {
-    for (const auto& [id, r] : g.controls) {
-        if (now.controls.at(id) != r) {
-            MoveWindow(d.item(id), r.left, r.top, r.right - r.left, r.bottom - r.top, FALSE);
-        }
-    }
-    if (now.dialog != g.dialog) {
-        MoveWindow(d.hwnd(), g.dialog.left, g.dialog.top, g.dialog.right - g.dialog.left,
-                   g.dialog.bottom - g.dialog.top, FALSE);
-    }
-    // A combo box keeps its drop-down minimum: one that was given one is made anew.
-    for (int id : kCombos) {
-        const RECT& r = g.controls.at(id);
-        if (now.dropWidth.at(id) == r.right - r.left) continue;
-        DestroyWindow(d.item(id));
-        CreateWindowExW(0, L"COMBOBOX", L"", WS_CHILD | WS_VISIBLE | CBS_DROPDOWNLIST | WS_VSCROLL, r.left, r.top,
-                        r.right - r.left, 150, d.hwnd(), reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
-                        GetModuleHandleW(nullptr), nullptr);
-    }
+    layout.ids.insert(5204);
+    layout.combos = {1925, 4124};
+    return layout;
 }
 
 }  // namespace basicpage

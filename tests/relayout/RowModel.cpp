@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <utility>
+#include <memory>
 #include <regex>
-#include <sstream>
 #include <vector>
 
 namespace rowmodel {
@@ -38,14 +40,138 @@ std::vector<int> Ids(const std::string& list) {
 
 const std::regex kAmounts(R"(^(.*?) by \((-?\d+), (-?\d+)\)(?: if (.*), else by \((-?\d+), (-?\d+)\))?$)");
 const std::regex kDropWidth(R"(^drop width (\d+) to (\d+)$)");
-const std::regex kIdList(R"(^\d+(, \d+)*$)");
+const std::regex kFit(R"(^fit (\d+|K) margin (-?\d+)$)");
+const std::regex kForEach(R"(^for each K of \(((?:\d+, )*\d+)\): (.*)$)");
+const std::regex kIdList(R"(^(?:\d+|K)(, \d+)*$)");
 
-// Splits "if P: rest" style prefixes off a clause.
-struct Clause {
-    enum Kind { Step, If, Otherwise, Then } kind;
-    std::string condition;
-    std::string rest;
+// A row worked out once into the actions it takes, in order. The conditions
+// stay phrases: they are asked of the model when the row is applied.
+struct Action {
+    enum Kind { If, Otherwise, ThenAll, PlainSentence, Step, ForEach } kind = Step;
+    std::string condition;  // If; a step's "if P, else" choice
+
+    static Action Of(Kind kind, std::string condition = std::string()) {
+        Action a;
+        a.kind = kind;
+        a.condition = std::move(condition);
+        return a;
+    }
+    // Step
+    enum StepKind { Grow, Move, GrowDialog, DropWidth, Fit, Shared } step = Grow;
+    std::vector<int> ids;   // -1 stands for K
+    int a = 0, b = 0, c = 0, d = 0;
+    std::string shared;
+    std::vector<Action> body;  // ForEach: the steps on K
 };
+
+bool ParseStep(const std::string& clause, Action& act) {
+    std::smatch m;
+    act.kind = Action::Step;
+    if (std::regex_match(clause, m, kDropWidth)) {
+        act.step = Action::DropWidth;
+        act.ids = {std::stoi(m[1])};
+        act.a = std::stoi(m[2]);
+        return true;
+    }
+    if (std::regex_match(clause, m, kFit)) {
+        act.step = Action::Fit;
+        act.ids = {m[1] == "K" ? -1 : std::stoi(m[1])};
+        act.a = std::stoi(m[2]);
+        return true;
+    }
+    if (!std::regex_match(clause, m, kAmounts)) {
+        ADD_FAILURE() << "unknown step: " << clause;
+        return false;
+    }
+    act.a = act.c = std::stoi(m[2]);
+    act.b = act.d = std::stoi(m[3]);
+    if (m[4].matched) {
+        act.condition = m[4];
+        act.c = std::stoi(m[5]);
+        act.d = std::stoi(m[6]);
+    }
+    const std::string what = m[1];
+    if (what == "grow dialog") {
+        act.step = Action::GrowDialog;
+        return true;
+    }
+    const bool grow = StartsWith(what, "grow ");
+    const bool move = StartsWith(what, "move ");
+    const std::string list = what.size() > 5 ? what.substr(5) : std::string();
+    if ((grow || move) && std::regex_match(list, kIdList)) {
+        act.step = grow ? Action::Grow : Action::Move;
+        for (const std::string& part : Split(list, ", ")) act.ids.push_back(part == "K" ? -1 : std::stoi(part));
+        return true;
+    }
+    act.step = Action::Shared;
+    act.shared = what;
+    return true;
+}
+
+bool NamesK(const std::string& clause) { return clause.find(" K ") != std::string::npos || StartsWith(clause, "fit K"); }
+
+std::vector<Action> Compile(const std::string& row) {
+    std::vector<Action> out;
+    for (const std::string& rawSentence : Split(row, ". ")) {
+        const std::string sentence = Trim(rawSentence);
+        bool sentenceStart = true;
+        long forEach = -1;  // index in `out` of an open "for each K"
+        for (std::string clause : Split(sentence, "; ")) {
+            clause = Trim(clause);
+            bool prefixed = false;
+            for (;; prefixed = true) {
+                if (StartsWith(clause, "Then, if ")) {
+                    const std::size_t colon = clause.find(": ");
+                    out.push_back(Action::Of(Action::If, clause.substr(9, colon - 9)));
+                    clause = clause.substr(colon + 2);
+                } else if (StartsWith(clause, "Then: ")) {
+                    out.push_back(Action::Of(Action::ThenAll));
+                    clause = clause.substr(6);
+                } else if (StartsWith(clause, "Otherwise: ")) {
+                    out.push_back(Action::Of(Action::Otherwise));
+                    clause = clause.substr(11);
+                } else if (StartsWith(clause, "if ") || StartsWith(clause, "If ")) {
+                    const std::size_t colon = clause.find(": ");
+                    if (colon == std::string::npos) {
+                        ADD_FAILURE() << "no colon after condition: " << clause;
+                        return out;
+                    }
+                    out.push_back(Action::Of(Action::If, clause.substr(3, colon - 3)));
+                    clause = clause.substr(colon + 2);
+                } else {
+                    if (sentenceStart && !prefixed) {
+                        out.push_back(Action::Of(Action::PlainSentence));  // a plain sentence after a choice runs in every case
+                    }
+                    break;
+                }
+                forEach = -1;
+            }
+            sentenceStart = false;
+            if (clause.empty()) continue;
+            std::smatch m;
+            if (std::regex_match(clause, m, kForEach)) {
+                Action each = Action::Of(Action::ForEach);
+                each.ids = Ids(m[1]);
+                out.push_back(each);
+                forEach = static_cast<long>(out.size()) - 1;
+                clause = m[2];
+            } else if (forEach >= 0 && !NamesK(clause)) {
+                forEach = -1;
+            }
+            Action act = Action::Of(Action::Step);
+            if (!ParseStep(clause, act)) continue;
+            (forEach >= 0 ? out[static_cast<std::size_t>(forEach)].body : out).push_back(act);
+        }
+    }
+    return out;
+}
+
+const std::vector<Action>& Compiled(const std::string& row) {
+    static std::map<std::string, std::unique_ptr<std::vector<Action>>> cache;
+    auto& slot = cache[row];
+    if (!slot) slot = std::make_unique<std::vector<Action>>(Compile(row));
+    return *slot;
+}
 
 }  // namespace
 
@@ -62,102 +188,105 @@ bool Model::Holds(const std::string& phrase) const {
     return predicate(phrase);
 }
 
-void Model::Apply(const std::string& row, Geometry& g) const {
-    enum Mode { All, IfBranch, ElseBranch } mode = All;
-    bool cond = false;
-    for (const std::string& rawSentence : Split(row, ". ")) {
-        const std::string sentence = Trim(rawSentence);
-        bool sentenceStart = true;
-        for (std::string clause : Split(sentence, "; ")) {
-            clause = Trim(clause);
-            // Prefixes, possibly several ("Then, if P: step").
-            bool prefixed = false;
-            for (;; prefixed = true) {
-                if (StartsWith(clause, "Then, if ")) {
-                    const std::size_t colon = clause.find(": ");
-                    mode = IfBranch;
-                    cond = Holds(clause.substr(9, colon - 9));
-                    clause = clause.substr(colon + 2);
-                } else if (StartsWith(clause, "Then: ")) {
-                    mode = All;
-                    clause = clause.substr(6);
-                } else if (StartsWith(clause, "Otherwise: ")) {
-                    mode = ElseBranch;
-                    clause = clause.substr(11);
-                } else if (StartsWith(clause, "if ") || StartsWith(clause, "If ")) {
-                    const std::size_t colon = clause.find(": ");
-                    if (colon == std::string::npos) {
-                        ADD_FAILURE() << "no colon after condition: " << clause;
-                        return;
-                    }
-                    mode = IfBranch;
-                    cond = Holds(clause.substr(3, colon - 3));
-                    clause = clause.substr(colon + 2);
-                } else {
-                    if (sentenceStart && !prefixed) {
-                        mode = All;  // a plain sentence after a choice runs in every case
-                    }
-                    break;
-                }
-            }
-            sentenceStart = false;
-            const bool runs = mode == All || (mode == IfBranch && cond) || (mode == ElseBranch && !cond);
-            if (!runs || clause.empty()) {
-                continue;
-            }
-            std::smatch m;
-            if (std::regex_match(clause, m, kDropWidth)) {
-                g.dropWidth[std::stoi(m[1])] = std::stoi(m[2]);
-                continue;
-            }
-            if (!std::regex_match(clause, m, kAmounts)) {
-                ADD_FAILURE() << "unknown step: " << clause;
-                continue;
-            }
-            int a = std::stoi(m[2]), b = std::stoi(m[3]);
-            if (m[4].matched && !Holds(m[4])) {
-                a = std::stoi(m[5]);
-                b = std::stoi(m[6]);
-            }
-            const std::string what = m[1];
-            if (what == "grow dialog") {
+namespace {
+
+struct Runner {
+    const Model& model;
+    Geometry& g;
+
+    void Step(const Action& act, int each) {
+        int a = act.a, b = act.b;
+        if (!act.condition.empty() && !model.Holds(act.condition)) {
+            a = act.c;
+            b = act.d;
+        }
+        switch (act.step) {
+            case Action::GrowDialog:
                 g.dialog.right += a;
                 g.dialog.bottom += b;
-                continue;
+                return;
+            case Action::DropWidth: g.dropWidth[act.ids[0]] = a; return;
+            case Action::Fit: {
+                const int id = act.ids[0] < 0 ? each : act.ids[0];
+                auto it = g.controls.find(id);
+                if (it == g.controls.end()) return;
+                const int textWidth = model.textWidth ? model.textWidth(id) : 0;
+                it->second.right = it->second.left + (textWidth * 3) / 4 + a;
+                return;
             }
-            const bool grow = StartsWith(what, "grow ");
-            const bool move = StartsWith(what, "move ");
-            const std::string list = what.substr(5);
-            if ((grow || move) && std::regex_match(list, kIdList)) {
-                for (int id : Ids(list)) {
+            case Action::Shared: {
+                auto shared = model.sharedSteps.find(act.shared);
+                if (shared == model.sharedSteps.end()) {
+                    ADD_FAILURE() << "unknown step: " << act.shared;
+                    return;
+                }
+                shared->second(a, b, g);
+                return;
+            }
+            case Action::Grow:
+            case Action::Move:
+                for (int raw : act.ids) {
+                    const int id = raw < 0 ? each : raw;
                     auto it = g.controls.find(id);
                     if (it == g.controls.end()) continue;  // a control the dialog lacks
                     RECT& r = it->second;
-                    if (move) {
+                    if (act.step == Action::Move) {
                         r.left += a;
                         r.top += b;
                     }
                     r.right += a;
                     r.bottom += b;
                 }
-                continue;
-            }
-            auto shared = sharedSteps.find(what);
-            if (shared == sharedSteps.end()) {
-                ADD_FAILURE() << "unknown step: " << clause;
-                continue;
-            }
-            shared->second(a, b, g);
+                return;
         }
     }
+
+    void Run(const std::vector<Action>& actions) {
+        enum Mode { All, IfBranch, ElseBranch } mode = All;
+        bool cond = false;
+        for (const Action& act : actions) {
+            switch (act.kind) {
+                case Action::If:
+                    mode = IfBranch;
+                    cond = model.Holds(act.condition);
+                    break;
+                case Action::Otherwise: mode = ElseBranch; break;
+                case Action::ThenAll:
+                case Action::PlainSentence: mode = All; break;
+                case Action::Step:
+                case Action::ForEach: {
+                    const bool runs = mode == All || (mode == IfBranch && cond) || (mode == ElseBranch && !cond);
+                    if (!runs) break;
+                    if (act.kind == Action::Step) {
+                        Step(act, 0);
+                    } else {
+                        for (int id : act.ids) {
+                            for (const Action& inner : act.body) Step(inner, id);
+                        }
+                    }
+                    break;
+                }
+            }
+        }
+    }
+};
+
+}  // namespace
+
+void Model::Apply(const std::string& row, Geometry& g) const {
+    Runner{*this, g}.Run(Compiled(row));
 }
 
 std::set<int> ControlIds(const std::string& row) {
     std::set<int> ids;
-    static const std::regex step(R"((?:grow|move) ((?:\d+, )*\d+) by|drop width (\d+) to)");
+    static const std::regex step(
+        R"((?:grow|move) ((?:\d+, )*\d+) by|drop width (\d+) to|fit (\d+) margin|for each K of \(((?:\d+, )*\d+)\))");
     for (std::sregex_iterator it(row.begin(), row.end(), step), end; it != end; ++it) {
-        const std::string list = (*it)[1].matched ? (*it)[1].str() : (*it)[2].str();
-        for (int id : Ids(list)) ids.insert(id);
+        for (int group = 1; group <= 4; ++group) {
+            if ((*it)[group].matched) {
+                for (int id : Ids((*it)[group].str())) ids.insert(id);
+            }
+        }
     }
     return ids;
 }

@@ -35,6 +35,9 @@ struct Model {
     Predicate predicate;
     unsigned wholeCode = 0;
     std::map<std::string, SharedStep> sharedSteps;
+    // The measured width of a control's text, for "fit K margin m" (the
+    // control's new width is three quarters of it plus m).
+    std::function<int(int id)> textWidth;
 
     void Apply(const std::string& row, Geometry& g) const;
 

@@ -1,6 +1,7 @@
 # Re-layout: the context, the primitives and the tables.
 
-add_library(qz_row_model STATIC ${CMAKE_CURRENT_LIST_DIR}/RowModel.cpp ${CMAKE_CURRENT_LIST_DIR}/BasicPage.cpp)
+add_library(qz_row_model STATIC ${CMAKE_CURRENT_LIST_DIR}/RowModel.cpp ${CMAKE_CURRENT_LIST_DIR}/TableCheck.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/BasicPage.cpp)
 target_link_libraries(qz_row_model PUBLIC qz_test_support)
 target_include_directories(qz_row_model PUBLIC ${CMAKE_CURRENT_LIST_DIR})
 
@@ -17,10 +18,12 @@ set(QZ_RELAYOUT_RUNS
   "default|LC_ALL=th_TH.UTF-8|QZ_EXPECT_SYSTEM_LANGUAGE=0x041E"
 )
 
-# qz_add_relayout_test(NAME SOURCES ... [LINK ...]): one program, one run per
-# configuration above (NAME.default, NAME.winxp64, ...).
+# qz_add_relayout_test(NAME SOURCES ... [LINK ...] [RUNS run...]): one program,
+# one ctest run per configuration above (NAME.default, NAME.winxp64,
+# NAME.dpi120, NAME.winxp64+dpi120, NAME.default.ja_JP, NAME.default.ko_KR,
+# NAME.default.th_TH), or only those named in RUNS (by those suffixes).
 function(qz_add_relayout_test name)
-  cmake_parse_arguments(T "" "" "SOURCES;LINK" ${ARGN})
+  cmake_parse_arguments(T "" "" "SOURCES;LINK;RUNS" ${ARGN})
   foreach(run IN LISTS QZ_RELAYOUT_RUNS)
     string(REPLACE "|" ";" parts "${run}")
     list(GET parts 0 config)
@@ -32,6 +35,9 @@ function(qz_add_relayout_test name)
       endif()
     endforeach()
     string(REPLACE "," "+" suffix "${suffix}")
+    if(T_RUNS AND NOT suffix IN_LIST T_RUNS)
+      continue()
+    endif()
     qz_add_test(${name} SOURCES ${T_SOURCES} LINK ${T_LINK} CONFIG ${config} ENVIRONMENT ${env}
                 RUN_NAME ${name}.${suffix})
   endforeach()
@@ -39,10 +45,3 @@ endfunction()
 
 qz_add_relayout_test(relayout_context SOURCES ${CMAKE_CURRENT_LIST_DIR}/context_test.cpp LINK QZRC6399_code)
 qz_add_relayout_test(relayout_basic_page SOURCES ${CMAKE_CURRENT_LIST_DIR}/basic_page_test.cpp LINK qz_row_model)
-
-# A benchmark, not a test: built with the rest, run by hand (see its header).
-add_executable(relayout_bench ${CMAKE_CURRENT_LIST_DIR}/basic_page_bench.cpp)
-target_link_libraries(relayout_bench PRIVATE qz_row_model)
-target_link_options(relayout_bench PRIVATE -static)
-set_target_properties(relayout_bench PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
-add_dependencies(relayout_bench QZRC6399)

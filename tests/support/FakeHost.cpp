@@ -59,7 +59,10 @@ const wchar_t* DrvGetHelpDirectory(const void* self) {
     FakeHost* h = Rec(self, Obj::Driver, 4);
     return h->helpDirectoryNull ? nullptr : h->helpDirectory.c_str();
 }
-const void* DrvGetOptionRecord(const void* self) { return Rec(self, Obj::Driver, 67)->optionRecord.data(); }
+const void* DrvGetOptionRecord(const void* self) {
+    FakeHost* h = Rec(self, Obj::Driver, 67);
+    return h->optionRecordNull ? nullptr : h->optionRecord.data();
+}
 const void* DrvGetSettingsRecord(const void* self) {
     FakeHost* h = Rec(self, Obj::Driver, 75);
     return h->settingsRecordNull ? nullptr : h->settingsRecord.data();

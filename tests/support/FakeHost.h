@@ -72,6 +72,7 @@ public:
     std::vector<std::uint8_t> capabilityRecord;  // kRecordSize zero bytes
     std::vector<std::uint8_t> settingsRecord;    // kRecordSize zero bytes
     bool capabilityRecordNull = false;           // GetCapabilityRecord returns null
+    bool optionRecordNull = false;               // GetOptionRecord returns null
     bool settingsRecordNull = false;             // GetSettingsRecord returns null
 
     std::uint16_t languageCode = 9;          // GetLanguageCode (upper 16 bits are garbage)

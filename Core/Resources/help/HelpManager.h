@@ -14,7 +14,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "../module/BaseClass.h"
+#include "../host/BaseClass.h"
 
 namespace helptopics {
 struct HelpTopicTable;

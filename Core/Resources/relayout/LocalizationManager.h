@@ -10,7 +10,7 @@
 
 #include <cstdint>
 
-#include "../module/BaseClass.h"
+#include "../host/BaseClass.h"
 
 class CLocalizationManager : public CBaseClass {
 public:

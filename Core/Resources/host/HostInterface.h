@@ -140,7 +140,8 @@ struct CHostUi {
 // Fields of the host records that more than one part of the module reads.
 namespace hostrec {
 // Option record: a non-zero byte at 252 makes the 16-bit value at 256 the language code.
-inline bool HasLanguageOverride(const hostabi::OptionRecord* r) { return hostabi::ReadU8(r, 252) != 0; }
+// A null record reads as no override.
+inline bool HasLanguageOverride(const hostabi::OptionRecord* r) { return r != nullptr && hostabi::ReadU8(r, 252) != 0; }
 inline std::uint16_t LanguageOverride(const hostabi::OptionRecord* r) { return hostabi::ReadU16(r, 256); }
 
 // Capability record bits (a null record reads as all bits clear).
