@@ -43,12 +43,22 @@ const std::regex kDropWidth(R"(^drop width (\d+) to (\d+)$)");
 const std::regex kFit(R"(^fit (\d+|K) margin (-?\d+)$)");
 const std::regex kForEach(R"(^for each K of \(((?:\d+, )*\d+)\): (.*)$)");
 const std::regex kIdList(R"(^(?:\d+|K)(, \d+)*$)");
+// "A when P, otherwise B": one of two steps. "W(20, 2)": a shared step
+// written with its amounts in brackets. "the browse group": a named step
+// group without amounts.
+const std::regex kWhenOtherwise(R"(^(.*) when (.*), otherwise (.*)$)");
+const std::regex kSharedCall(R"(^([A-Za-z]\w*)\((-?\d+), (-?\d+)\)$)");
+const std::regex kNamedGroup(R"(^the [\w-]+ group$)");
 
 // A row worked out once into the actions it takes, in order. The conditions
 // stay phrases: they are asked of the model when the row is applied.
 struct Action {
-    enum Kind { If, Otherwise, ThenAll, PlainSentence, Step, ForEach } kind = Step;
+    // CloseIf: a lowercase "then" ends the choice whose condition holds
+    // ("if P: a; then b"), not an Otherwise branch ("Otherwise: a; then b").
+    enum Kind { If, Otherwise, ThenAll, PlainSentence, Step, ForEach, CloseIf } kind = Step;
     std::string condition;  // If; a step's "if P, else" choice
+    bool negate = false;    // If: "unless P"
+    bool nested = false;    // If: "then, if P" opens a choice inside the current branch
 
     static Action Of(Kind kind, std::string condition = std::string()) {
         Action a;
@@ -57,12 +67,24 @@ struct Action {
         return a;
     }
     // Step
-    enum StepKind { Grow, Move, GrowDialog, DropWidth, Fit, Shared } step = Grow;
+    enum StepKind { Grow, Move, GrowDialog, DropWidth, Fit, Shared, Choice } step = Grow;
     std::vector<int> ids;   // -1 stands for K
     int a = 0, b = 0, c = 0, d = 0;
     std::string shared;
-    std::vector<Action> body;  // ForEach: the steps on K
+    std::vector<Action> body;  // ForEach: the steps on K; Choice: the two steps
 };
+
+bool ParseStep(const std::string& clause, Action& act);
+
+bool ParseChoice(const std::string& clause, Action& act) {
+    std::smatch m;
+    if (!std::regex_match(clause, m, kWhenOtherwise)) return false;
+    act.kind = Action::Step;
+    act.step = Action::Choice;
+    act.condition = m[2];
+    act.body.resize(2);
+    return ParseStep(m[1], act.body[0]) && ParseStep(m[3], act.body[1]);
+}
 
 bool ParseStep(const std::string& clause, Action& act) {
     std::smatch m;
@@ -71,6 +93,18 @@ bool ParseStep(const std::string& clause, Action& act) {
         act.step = Action::DropWidth;
         act.ids = {std::stoi(m[1])};
         act.a = std::stoi(m[2]);
+        return true;
+    }
+    if (std::regex_match(clause, m, kSharedCall)) {
+        act.step = Action::Shared;
+        act.shared = m[1];
+        act.a = std::stoi(m[2]);
+        act.b = std::stoi(m[3]);
+        return true;
+    }
+    if (std::regex_match(clause, m, kNamedGroup)) {
+        act.step = Action::Shared;
+        act.shared = clause;
         return true;
     }
     if (std::regex_match(clause, m, kFit)) {
@@ -119,8 +153,32 @@ std::vector<Action> Compile(const std::string& row) {
         for (std::string clause : Split(sentence, "; ")) {
             clause = Trim(clause);
             bool prefixed = false;
+            bool nestNext = false;  // after "then, ": an "if" opens inside the current branch
             for (;; prefixed = true) {
-                if (StartsWith(clause, "Then, if ")) {
+                if (StartsWith(clause, "Then in every case: ") || StartsWith(clause, "then in every case: ")) {
+                    out.push_back(Action::Of(Action::ThenAll));
+                    clause = clause.substr(20);
+                } else if (StartsWith(clause, "then, ") || StartsWith(clause, "then ")) {
+                    // A lowercase "then" ends an open "for each K" if there is
+                    // one, else the choice whose condition holds.
+                    const bool comma = StartsWith(clause, "then, ");
+                    if (forEach < 0) out.push_back(Action::Of(Action::CloseIf));
+                    nestNext = comma;
+                    clause = clause.substr(comma ? 6 : 5);
+                    forEach = -1;
+                    continue;
+                } else if (StartsWith(clause, "unless ")) {
+                    const std::size_t colon = clause.find(": ");
+                    if (colon == std::string::npos) {
+                        ADD_FAILURE() << "no colon after condition: " << clause;
+                        return out;
+                    }
+                    Action act = Action::Of(Action::If, clause.substr(7, colon - 7));
+                    act.negate = true;
+                    act.nested = nestNext;
+                    out.push_back(act);
+                    clause = clause.substr(colon + 2);
+                } else if (StartsWith(clause, "Then, if ")) {
                     const std::size_t colon = clause.find(": ");
                     out.push_back(Action::Of(Action::If, clause.substr(9, colon - 9)));
                     clause = clause.substr(colon + 2);
@@ -136,7 +194,9 @@ std::vector<Action> Compile(const std::string& row) {
                         ADD_FAILURE() << "no colon after condition: " << clause;
                         return out;
                     }
-                    out.push_back(Action::Of(Action::If, clause.substr(3, colon - 3)));
+                    Action act = Action::Of(Action::If, clause.substr(3, colon - 3));
+                    act.nested = nestNext;
+                    out.push_back(act);
                     clause = clause.substr(colon + 2);
                 } else {
                     if (sentenceStart && !prefixed) {
@@ -145,6 +205,7 @@ std::vector<Action> Compile(const std::string& row) {
                     break;
                 }
                 forEach = -1;
+                nestNext = false;
             }
             sentenceStart = false;
             if (clause.empty()) continue;
@@ -159,7 +220,7 @@ std::vector<Action> Compile(const std::string& row) {
                 forEach = -1;
             }
             Action act = Action::Of(Action::Step);
-            if (!ParseStep(clause, act)) continue;
+            if (!ParseChoice(clause, act) && !ParseStep(clause, act)) continue;
             (forEach >= 0 ? out[static_cast<std::size_t>(forEach)].body : out).push_back(act);
         }
     }
@@ -195,6 +256,10 @@ struct Runner {
     Geometry& g;
 
     void Step(const Action& act, int each) {
+        if (act.step == Action::Choice) {
+            Step(act.body[model.Holds(act.condition) ? 0 : 1], each);
+            return;
+        }
         int a = act.a, b = act.b;
         if (!act.condition.empty() && !model.Holds(act.condition)) {
             a = act.c;
@@ -214,6 +279,7 @@ struct Runner {
                 it->second.right = it->second.left + (textWidth * 3) / 4 + a;
                 return;
             }
+            case Action::Choice: return;
             case Action::Shared: {
                 auto shared = model.sharedSteps.find(act.shared);
                 if (shared == model.sharedSteps.end()) {
@@ -241,21 +307,35 @@ struct Runner {
         }
     }
 
+    // The open choices, outermost first: each a condition's value and
+    // whether its Otherwise branch is running. A plain "if" replaces them
+    // all; "then, if" opens one inside the current branch.
+    struct Choice {
+        bool cond;
+        bool otherwise;
+    };
+
     void Run(const std::vector<Action>& actions) {
-        enum Mode { All, IfBranch, ElseBranch } mode = All;
-        bool cond = false;
+        std::vector<Choice> open;
         for (const Action& act : actions) {
             switch (act.kind) {
                 case Action::If:
-                    mode = IfBranch;
-                    cond = model.Holds(act.condition);
+                    if (!act.nested) open.clear();
+                    open.push_back({model.Holds(act.condition) != act.negate, false});
                     break;
-                case Action::Otherwise: mode = ElseBranch; break;
+                case Action::Otherwise:
+                    if (open.empty()) open.push_back({false, false});
+                    open.back().otherwise = true;
+                    break;
+                case Action::CloseIf:
+                    if (!open.empty() && !open.back().otherwise) open.pop_back();
+                    break;
                 case Action::ThenAll:
-                case Action::PlainSentence: mode = All; break;
+                case Action::PlainSentence: open.clear(); break;
                 case Action::Step:
                 case Action::ForEach: {
-                    const bool runs = mode == All || (mode == IfBranch && cond) || (mode == ElseBranch && !cond);
+                    bool runs = true;
+                    for (const Choice& c : open) runs = runs && c.cond != c.otherwise;
                     if (!runs) break;
                     if (act.kind == Action::Step) {
                         Step(act, 0);
@@ -274,6 +354,30 @@ struct Runner {
 }  // namespace
 
 void Model::Apply(const std::string& row, Geometry& g) const {
+    // A row that starts "whole code N: ..." lists alternatives, "Whole code
+    // M: ..." and "any other code with this low byte: ...": only the one of
+    // the whole code runs, as a row of its own.
+    static const std::regex alternative(R"((^|\. |; )(?:[Ww]hole code (\d+)|[Aa]ny other code with this low byte): )");
+    if (StartsWith(row, "whole code ") || StartsWith(row, "Whole code ")) {
+        std::string chosen, other;
+        bool found = false;
+        auto it = std::sregex_iterator(row.begin(), row.end(), alternative);
+        for (const auto end = std::sregex_iterator(); it != end;) {
+            const std::smatch m = *it;
+            const auto from = m.position(0) + m.length(0);
+            ++it;
+            const auto to = it == end ? static_cast<std::ptrdiff_t>(row.size()) : it->position(0);
+            const std::string text = row.substr(static_cast<std::size_t>(from), static_cast<std::size_t>(to - from));
+            if (!m[2].matched) {
+                other = text;
+            } else if (!found && std::stoul(m[2]) == wholeCode) {
+                chosen = text;
+                found = true;
+            }
+        }
+        Runner{*this, g}.Run(Compiled(found ? chosen : other));
+        return;
+    }
     Runner{*this, g}.Run(Compiled(row));
 }
 

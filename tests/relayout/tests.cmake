@@ -45,3 +45,4 @@ endfunction()
 
 qz_add_relayout_test(relayout_context SOURCES ${CMAKE_CURRENT_LIST_DIR}/context_test.cpp LINK QZRC6399_code)
 qz_add_relayout_test(relayout_basic_page SOURCES ${CMAKE_CURRENT_LIST_DIR}/basic_page_test.cpp LINK qz_row_model)
+include(${CMAKE_CURRENT_LIST_DIR}/colour_dialogs.cmake)

@@ -13,6 +13,10 @@ struct DispatchEntry {
 // a routine.
 constexpr DispatchEntry kDispatch[] = {
     {1071, ReLayOutDlg_BasicPage1071},
+    // Colour-correction dialogs.
+    {164, ReLayOutDlg_CorrectionSettings164},
+    {211, ReLayOutDlg_ColorReproductionSettings211},
+    {438, ReLayOutDlg_ColorCorrection438},
 };
 
 }  // namespace

@@ -6,3 +6,8 @@ class CLocalizationManager;
 
 // Property-sheet pages.
 void ReLayOutDlg_BasicPage1071(CLocalizationManager& context);
+
+// Colour-correction dialogs.
+void ReLayOutDlg_CorrectionSettings164(CLocalizationManager& context);
+void ReLayOutDlg_ColorReproductionSettings211(CLocalizationManager& context);
+void ReLayOutDlg_ColorCorrection438(CLocalizationManager& context);

@@ -5,4 +5,6 @@ set(QZ_RELAYOUT_SOURCES
   relayout/Dispatch.cpp
   # Property-sheet pages.
   relayout/BasicPage1071.cpp
+  # Secondary dialogs.
+  relayout/dialogs/ColourCorrection.cpp
 )
