@@ -2,3 +2,5 @@
 # Adjustment and Custom Print Quality dialogs.
 qz_add_relayout_test(relayout_colour_correction SOURCES ${CMAKE_CURRENT_LIST_DIR}/colour_correction_test.cpp
   LINK qz_row_model RUNS default winxp64)
+qz_add_relayout_test(relayout_icm_settings SOURCES ${CMAKE_CURRENT_LIST_DIR}/icm_settings_test.cpp
+  LINK qz_row_model RUNS default winxp64 default.ja_JP default.ko_KR default.th_TH)

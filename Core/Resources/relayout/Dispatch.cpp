@@ -17,6 +17,9 @@ constexpr DispatchEntry kDispatch[] = {
     {164, ReLayOutDlg_CorrectionSettings164},
     {211, ReLayOutDlg_ColorReproductionSettings211},
     {438, ReLayOutDlg_ColorCorrection438},
+    // ICM dialogs.
+    {868, ReLayOutDlg_IcmSettings868},
+    {947, ReLayOutDlg_IcmSettings947},
 };
 
 }  // namespace

@@ -11,3 +11,7 @@ void ReLayOutDlg_BasicPage1071(CLocalizationManager& context);
 void ReLayOutDlg_CorrectionSettings164(CLocalizationManager& context);
 void ReLayOutDlg_ColorReproductionSettings211(CLocalizationManager& context);
 void ReLayOutDlg_ColorCorrection438(CLocalizationManager& context);
+
+// ICM dialogs.
+void ReLayOutDlg_IcmSettings868(CLocalizationManager& context);
+void ReLayOutDlg_IcmSettings947(CLocalizationManager& context);

@@ -7,4 +7,5 @@ set(QZ_RELAYOUT_SOURCES
   relayout/BasicPage1071.cpp
   # Secondary dialogs.
   relayout/dialogs/ColourCorrection.cpp
+  relayout/dialogs/IcmSettings.cpp
 )
