@@ -4,3 +4,5 @@ qz_add_relayout_test(relayout_colour_correction SOURCES ${CMAKE_CURRENT_LIST_DIR
   LINK qz_row_model RUNS default winxp64)
 qz_add_relayout_test(relayout_icm_settings SOURCES ${CMAKE_CURRENT_LIST_DIR}/icm_settings_test.cpp
   LINK qz_row_model RUNS default winxp64 default.ja_JP default.ko_KR default.th_TH)
+qz_add_relayout_test(relayout_watermark_editor SOURCES ${CMAKE_CURRENT_LIST_DIR}/watermark_editor_test.cpp
+  LINK qz_row_model RUNS default winxp64)

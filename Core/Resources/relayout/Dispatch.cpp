@@ -20,6 +20,8 @@ constexpr DispatchEntry kDispatch[] = {
     // ICM dialogs.
     {868, ReLayOutDlg_IcmSettings868},
     {947, ReLayOutDlg_IcmSettings947},
+    // Watermark editor.
+    {61353, ReLayOutDlg_WatermarkEditor61353},
 };
 
 }  // namespace

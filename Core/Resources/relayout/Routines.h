@@ -15,3 +15,6 @@ void ReLayOutDlg_ColorCorrection438(CLocalizationManager& context);
 // ICM dialogs.
 void ReLayOutDlg_IcmSettings868(CLocalizationManager& context);
 void ReLayOutDlg_IcmSettings947(CLocalizationManager& context);
+
+// Watermark editor.
+void ReLayOutDlg_WatermarkEditor61353(CLocalizationManager& context);

@@ -8,4 +8,5 @@ set(QZ_RELAYOUT_SOURCES
   # Secondary dialogs.
   relayout/dialogs/ColourCorrection.cpp
   relayout/dialogs/IcmSettings.cpp
+  relayout/dialogs/WatermarkEditor.cpp
 )
