@@ -22,6 +22,10 @@ constexpr DispatchEntry kDispatch[] = {
     {947, ReLayOutDlg_IcmSettings947},
     // Watermark editor.
     {61353, ReLayOutDlg_WatermarkEditor61353},
+    // Custom Color Adjustment dialog.
+    {168, ReLayOutDlg_CustomColorAdjustment168},
+    // Custom Print Quality dialog.
+    {1157, ReLayOutDlg_CustomPrintQuality1157},
 };
 
 }  // namespace

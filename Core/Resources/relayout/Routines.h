@@ -18,3 +18,9 @@ void ReLayOutDlg_IcmSettings947(CLocalizationManager& context);
 
 // Watermark editor.
 void ReLayOutDlg_WatermarkEditor61353(CLocalizationManager& context);
+
+// Custom Color Adjustment dialog.
+void ReLayOutDlg_CustomColorAdjustment168(CLocalizationManager& context);
+
+// Custom Print Quality dialog.
+void ReLayOutDlg_CustomPrintQuality1157(CLocalizationManager& context);

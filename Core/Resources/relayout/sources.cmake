@@ -9,4 +9,6 @@ set(QZ_RELAYOUT_SOURCES
   relayout/dialogs/ColourCorrection.cpp
   relayout/dialogs/IcmSettings.cpp
   relayout/dialogs/WatermarkEditor.cpp
+  relayout/dialogs/CustomColorAdjustment.cpp
+  relayout/dialogs/CustomPrintQuality.cpp
 )
