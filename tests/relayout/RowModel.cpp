@@ -49,13 +49,15 @@ const std::regex kIdList(R"(^(?:\d+|K)(, \d+)*$)");
 const std::regex kWhenOtherwise(R"(^(.*) when (.*), otherwise (.*)$)");
 const std::regex kSharedCall(R"(^([A-Za-z]\w*)\((-?\d+), (-?\d+)\)$)");
 const std::regex kNamedGroup(R"(^the [\w-]+ group$)");
+// "if P, step, else step": one of two steps, inside a branch.
+const std::regex kStepChoice(R"(^if ([^:,]+), (.+), else (.+)$)");
 
 // A row worked out once into the actions it takes, in order. The conditions
 // stay phrases: they are asked of the model when the row is applied.
 struct Action {
     // CloseIf: a lowercase "then" ends the choice whose condition holds
     // ("if P: a; then b"), not an Otherwise branch ("Otherwise: a; then b").
-    enum Kind { If, Otherwise, ThenAll, PlainSentence, Step, ForEach, CloseIf } kind = Step;
+    enum Kind { If, Otherwise, ThenAll, PlainSentence, Step, ForEach, StepChoice, CloseIf } kind = Step;
     std::string condition;  // If; a step's "if P, else" choice
     bool negate = false;    // If: "unless P"
     bool nested = false;    // If: "then, if P" opens a choice inside the current branch
@@ -71,7 +73,9 @@ struct Action {
     std::vector<int> ids;   // -1 stands for K
     int a = 0, b = 0, c = 0, d = 0;
     std::string shared;
-    std::vector<Action> body;  // ForEach: the steps on K; Choice: the two steps
+    // ForEach: the steps on K; StepChoice: the step if, the step else;
+    // a Choice step: the step when, the step otherwise.
+    std::vector<Action> body;
 };
 
 bool ParseStep(const std::string& clause, Action& act);
@@ -188,7 +192,8 @@ std::vector<Action> Compile(const std::string& row) {
                 } else if (StartsWith(clause, "Otherwise: ")) {
                     out.push_back(Action::Of(Action::Otherwise));
                     clause = clause.substr(11);
-                } else if (StartsWith(clause, "if ") || StartsWith(clause, "If ")) {
+                } else if ((StartsWith(clause, "if ") || StartsWith(clause, "If ")) &&
+                           !std::regex_match(clause, kStepChoice)) {
                     const std::size_t colon = clause.find(": ");
                     if (colon == std::string::npos) {
                         ADD_FAILURE() << "no colon after condition: " << clause;
@@ -218,6 +223,13 @@ std::vector<Action> Compile(const std::string& row) {
                 clause = m[2];
             } else if (forEach >= 0 && !NamesK(clause)) {
                 forEach = -1;
+            }
+            if (std::regex_match(clause, m, kStepChoice)) {
+                Action choice = Action::Of(Action::StepChoice, m[1]);
+                choice.body.resize(2);
+                if (!ParseStep(m[2], choice.body[0]) || !ParseStep(m[3], choice.body[1])) continue;
+                out.push_back(choice);
+                continue;
             }
             Action act = Action::Of(Action::Step);
             if (!ParseChoice(clause, act) && !ParseStep(clause, act)) continue;
@@ -333,12 +345,15 @@ struct Runner {
                 case Action::ThenAll:
                 case Action::PlainSentence: open.clear(); break;
                 case Action::Step:
-                case Action::ForEach: {
+                case Action::ForEach:
+                case Action::StepChoice: {
                     bool runs = true;
                     for (const Choice& c : open) runs = runs && c.cond != c.otherwise;
                     if (!runs) break;
                     if (act.kind == Action::Step) {
                         Step(act, 0);
+                    } else if (act.kind == Action::StepChoice) {
+                        Step(act.body[model.Holds(act.condition) ? 0 : 1], 0);
                     } else {
                         for (int id : act.ids) {
                             for (const Action& inner : act.body) Step(inner, id);

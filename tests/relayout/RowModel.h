@@ -6,6 +6,9 @@
 // coordinates, the dialog's window rectangle, combo-box drop widths), given
 // the answer to every condition the row asks. A phrase the model does not
 // know fails the running test.
+//
+// Inside a branch, "if P, move 5124 by (0, 51), else move 5123 by (0, -6)"
+// runs one of two steps.
 #pragma once
 
 #include <windows.h>

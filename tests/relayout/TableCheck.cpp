@@ -38,7 +38,7 @@ qz::DialogSpec GridSpec(const Layout& layout, HWND parent) {
         const short x = static_cast<short>(4 + (i % perRow) * 68);
         const short y = static_cast<short>(4 + (i / perRow) * pitch);
         if (layout.combos.count(id)) {
-            spec.controls.push_back({id, L"COMBOBOX", x, y, 100, 80, kComboStyle, L""});
+            spec.controls.push_back({id, L"COMBOBOX", x, y, layout.comboWidth, 80, kComboStyle, L""});
         } else {
             auto text = layout.texts.find(id);
             spec.controls.push_back({id, L"STATIC", x, y, 150, 60, WS_CHILD | WS_VISIBLE,

@@ -78,6 +78,7 @@ struct Layout {
     std::set<int> combos;              // combo boxes among them
     std::map<int, std::wstring> texts; // texts of controls that are fitted ("text" otherwise)
     bool child = false;                // a child window (property page) of a top-level window
+    short comboWidth = 100;            // dialog units; a drop width below the box's own cannot be seen
 };
 
 class Page {

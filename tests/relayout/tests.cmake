@@ -44,5 +44,32 @@ function(qz_add_relayout_test name)
 endfunction()
 
 qz_add_relayout_test(relayout_context SOURCES ${CMAKE_CURRENT_LIST_DIR}/context_test.cpp LINK QZRC6399_code)
+qz_add_relayout_test(relayout_words SOURCES ${CMAKE_CURRENT_LIST_DIR}/words_test.cpp LINK QZRC6399_code
+                     RUNS default winxp64)
 qz_add_relayout_test(relayout_basic_page SOURCES ${CMAKE_CURRENT_LIST_DIR}/basic_page_test.cpp LINK qz_row_model)
+
+# Every template id through the export, with ordinary, all-bits and null-record hosts.
+# Four slices of the ids, run side by side.
+foreach(slice RANGE 3)
+  qz_add_test(relayout_sweep SOURCES ${CMAKE_CURRENT_LIST_DIR}/sweep_test.cpp LINK QZRC6399_code
+              RUN_NAME relayout_sweep.${slice} ENVIRONMENT QZ_SWEEP_SHARD=${slice}/4)
+endforeach()
+
+# A benchmark, not a test: built with the rest, run by hand (see its header).
+add_executable(relayout_bench ${CMAKE_CURRENT_LIST_DIR}/bench/relayout_bench.cpp)
+target_link_libraries(relayout_bench PRIVATE qz_test_support QZRC6399_code)
+target_link_options(relayout_bench PRIVATE -static)
+set_target_properties(relayout_bench PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
+add_dependencies(relayout_bench QZRC6399)
+
+# The Layout, Finishing and Advanced pages.
+add_library(qz_page_cases STATIC ${CMAKE_CURRENT_LIST_DIR}/PageCases.cpp)
+target_link_libraries(qz_page_cases PUBLIC qz_row_model)
+qz_add_relayout_test(relayout_layout_page SOURCES ${CMAKE_CURRENT_LIST_DIR}/layout_page_test.cpp
+                     LINK qz_page_cases RUNS default winxp64 dpi120)
+qz_add_relayout_test(relayout_finishing_page SOURCES ${CMAKE_CURRENT_LIST_DIR}/finishing_page_test.cpp
+                     LINK qz_page_cases
+                     RUNS default winxp64 dpi120 winxp64+dpi120 default.ja_JP default.ko_KR default.th_TH)
+qz_add_relayout_test(relayout_advanced_page SOURCES ${CMAKE_CURRENT_LIST_DIR}/advanced_page_test.cpp
+                     LINK qz_page_cases RUNS default dpi120)
 include(${CMAKE_CURRENT_LIST_DIR}/colour_dialogs.cmake)

@@ -13,6 +13,12 @@ struct DispatchEntry {
 // a routine.
 constexpr DispatchEntry kDispatch[] = {
     {1071, ReLayOutDlg_BasicPage1071},
+    {1072, ReLayOutDlg_LayoutPage1072},
+    {11223, ReLayOutDlg_LayoutPage1072},
+    {1073, ReLayOutDlg_FinishingPage1073},
+    {11152, ReLayOutDlg_FinishingPage1073},
+    {11200, ReLayOutDlg_FinishingPage1073},
+    {1077, ReLayOutDlg_AdvancedPage1077},
     // Colour-correction dialogs.
     {164, ReLayOutDlg_CorrectionSettings164},
     {211, ReLayOutDlg_ColorReproductionSettings211},

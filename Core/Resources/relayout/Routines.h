@@ -6,6 +6,9 @@ class CLocalizationManager;
 
 // Property-sheet pages.
 void ReLayOutDlg_BasicPage1071(CLocalizationManager& context);
+void ReLayOutDlg_LayoutPage1072(CLocalizationManager& context);
+void ReLayOutDlg_FinishingPage1073(CLocalizationManager& context);
+void ReLayOutDlg_AdvancedPage1077(CLocalizationManager& context);
 
 // Colour-correction dialogs.
 void ReLayOutDlg_CorrectionSettings164(CLocalizationManager& context);

@@ -5,6 +5,9 @@ set(QZ_RELAYOUT_SOURCES
   relayout/Dispatch.cpp
   # Property-sheet pages.
   relayout/BasicPage1071.cpp
+  relayout/LayoutPage1072.cpp
+  relayout/FinishingPage1073.cpp
+  relayout/AdvancedPage1077.cpp
   # Secondary dialogs.
   relayout/dialogs/ColourCorrection.cpp
   relayout/dialogs/IcmSettings.cpp
