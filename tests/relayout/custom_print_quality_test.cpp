@@ -13,6 +13,7 @@
 
 #include "FakeHost.h"
 #include "TableCheck.h"
+#include "WindowsCalls.h"
 
 namespace {
 
@@ -21,6 +22,13 @@ using tablecheck::kOtherCodes;
 const tablecheck::RowText kRows[] = {
 #include "CustomPrintQualityRows.inc"
 };
+
+// How many times a phrase stands in a row.
+int Occurrences(const std::string& row, const std::string& phrase) {
+    int n = 0;
+    for (auto at = row.find(phrase); at != std::string::npos; at = row.find(phrase, at + 1)) ++n;
+    return n;
+}
 
 fake::Calls CallsOfTheRoutine(const fake::FakeHost& host) {
     const fake::Calls& all = host.calls();
@@ -43,6 +51,7 @@ TEST(CustomPrintQuality, EveryRowOfEveryTable) {
         ADD_FAILURE() << "unknown condition: " << p;
         return false;
     };
+    windowscalls::Record();
     for (unsigned code : tablecheck::CodesOf(kRows)) {
         for (const char* table : {"default", "A", "B"}) {
             fake::FakeHost host;
@@ -52,7 +61,12 @@ TEST(CustomPrintQuality, EveryRowOfEveryTable) {
             model.wholeCode = code;
             const char* row = tablecheck::RowFor(kRows, table, code);
             const std::string what = std::string(table) + " code " + std::to_string(code);
+            windowscalls::Clear();
             if (!page.Check(1157, host, model, row ? row : "", what)) return;
+            // The system language is asked where a row tests it, and only there.
+            ASSERT_EQ(windowscalls::Count(windowscalls::Fn::GetSystemDefaultLangID),
+                      Occurrences(row ? row : "", "the system language"))
+                << what;
             ASSERT_EQ(CallsOfTheRoutine(host), fake::Calls{}) << what;
         }
     }

@@ -14,6 +14,7 @@
 
 #include "FakeHost.h"
 #include "TableCheck.h"
+#include "WindowsCalls.h"
 
 namespace {
 
@@ -32,6 +33,13 @@ fake::Calls CallsOfTheRoutine(const fake::FakeHost& host) {
         if (*it == fake::UiState(26)) last = it;
     }
     return last == all.end() ? fake::Calls() : fake::Calls(last + 1, all.end());
+}
+
+// How many times a phrase stands in a row.
+int Occurrences(const std::string& row, const std::string& phrase) {
+    int n = 0;
+    for (auto at = row.find(phrase); at != std::string::npos; at = row.find(phrase, at + 1)) ++n;
+    return n;
 }
 
 bool Mentions(const char* row, const char* phrase) { return row != nullptr && std::string(row).find(phrase) != std::string::npos; }
@@ -72,6 +80,7 @@ TEST(IcmSettings, EveryRowOfEveryTable) {
     layout.ids = tablecheck::ControlIdsOf(kRows);
     tablecheck::Page page(layout);
     rowmodel::Model model;
+    windowscalls::Record();
 
     std::vector<Case> cases;
     for (unsigned code : tablecheck::CodesOf(kRows)) {
@@ -103,7 +112,12 @@ TEST(IcmSettings, EveryRowOfEveryTable) {
         };
         const std::string table = c.templateId == 868 ? "868" : c.variant == 2 ? "947B" : "947";
         const char* row = tablecheck::RowFor(kRows, table, c.code);
+        windowscalls::Clear();
         if (!page.Check(c.templateId, host, model, row ? row : "", Describe(c))) return;
+        // The system language is asked where a row tests it, and only there.
+        ASSERT_EQ(windowscalls::Count(windowscalls::Fn::GetSystemDefaultLangID),
+                  Occurrences(row ? row : "", "the system language"))
+            << Describe(c);
 
         // Host calls: variant B asks for the capability record first; a row
         // that tests the ICM layout flag asks for it through the UI; the

@@ -14,7 +14,10 @@
 #include <vector>
 
 #include "FakeHost.h"
+#include <regex>
+
 #include "TableCheck.h"
+#include "WindowsCalls.h"
 
 namespace {
 
@@ -33,6 +36,23 @@ const std::map<std::string, std::string> kGroups{
      "1395, 1130, 1103 by (15, 0); drop width 1102 to 220"},
 };
 
+// The drop widths a row sends, in order, and how: 180 (own table) and 230
+// (variant B) of the "Print onto:*" box through SendMessageA to its handle,
+// every other one through SendDlgItemMessageW.
+struct DropWidthCall {
+    windowscalls::Fn fn;
+    int control;
+    int width;
+    bool operator==(const DropWidthCall& o) const { return fn == o.fn && control == o.control && width == o.width; }
+};
+
+std::ostream& operator<<(std::ostream& out, const DropWidthCall& c) {
+    return out << (c.fn == windowscalls::Fn::SendMessageA ? "SendMessageA " : "SendDlgItemMessageW ") << c.control << " to "
+               << c.width;
+}
+
+std::vector<DropWidthCall> DropWidthsOf(const std::string& table, const std::string& row);
+
 // The row a table runs; "as in the own table" and "as the rows of the same
 // codes in the own table" take the own table's row.
 std::string RowOf(const std::string& table, unsigned code) {
@@ -43,6 +63,34 @@ std::string RowOf(const std::string& table, unsigned code) {
         return RowOf("default", code);
     }
     return words;
+}
+
+std::vector<DropWidthCall> DropWidthsOf(const std::string& table, const std::string& row) {
+    static const std::regex step(R"(drop width (\d+) to (\d+)|the opacity group)");
+    std::vector<DropWidthCall> calls;
+    for (std::sregex_iterator it(row.begin(), row.end(), step), end; it != end; ++it) {
+        const int id = (*it)[1].matched ? std::stoi((*it)[1]) : 1102;
+        const int width = (*it)[1].matched ? std::stoi((*it)[2]) : 220;
+        const bool byHandle = id == 1102 && ((table == "default" && width == 180) || (table == "B" && width == 230));
+        calls.push_back({byHandle ? windowscalls::Fn::SendMessageA : windowscalls::Fn::SendDlgItemMessageW, id, width});
+    }
+    return calls;
+}
+
+std::vector<DropWidthCall> DropWidthsSent() {
+    std::vector<DropWidthCall> calls;
+    for (const windowscalls::Call& c : windowscalls::Calls()) {
+        if (c.message != CB_SETDROPPEDWIDTH) continue;
+        EXPECT_EQ(c.lParam, 0);
+        calls.push_back({c.fn, c.control, static_cast<int>(c.wParam)});
+    }
+    return calls;
+}
+
+int Occurrences(const std::string& row, const std::string& phrase) {
+    int n = 0;
+    for (auto at = row.find(phrase); at != std::string::npos; at = row.find(phrase, at + 1)) ++n;
+    return n;
 }
 
 fake::Calls CallsOfTheRoutine(const fake::FakeHost& host) {
@@ -103,6 +151,7 @@ TEST(WatermarkEditor, EveryRowOfEveryTable) {
     const tablecheck::Environment env = tablecheck::ReadEnvironment();
     tablecheck::Page page(EditorLayout());
     RecordDropWidths(page);
+    windowscalls::Record();
     rowmodel::Model model;
     for (const auto& [name, words] : kGroups) {
         const std::string steps = words;
@@ -133,6 +182,7 @@ TEST(WatermarkEditor, EveryRowOfEveryTable) {
                                                                                                   : " override, other language");
                 std::map<int, int> drops;
                 g_sent.clear();
+                windowscalls::Clear();
                 if (!page.Check(61353, host, [&](rowmodel::Geometry& g) {
                         g.dropWidth.clear();  // the widths of this case only
                         model.Apply(row, g);
@@ -141,6 +191,14 @@ TEST(WatermarkEditor, EveryRowOfEveryTable) {
                     return;
                 }
                 ASSERT_EQ(LastSent(), drops) << what;
+                // The drop widths in order and in their forms; the rows call
+                // IsVistaOrLater where they test it (the context's fill calls
+                // it once before them).
+                const char* own = tablecheck::RowFor(kRows, table, code);
+                const bool taken = own != nullptr && std::string(own).rfind("as ", 0) == 0;
+                ASSERT_EQ(DropWidthsSent(), DropWidthsOf(taken ? "default" : table, row)) << what;
+                ASSERT_EQ(windowscalls::Count(windowscalls::Fn::GetVersionExA), 1 + Occurrences(row, "IsVistaOrLater"))
+                    << what;
                 // The strings language is asked of the context's driver
                 // context, once, and only when byte 252 is set.
                 const bool asks = o != Override::Off && row.find("language-override") != std::string::npos;
