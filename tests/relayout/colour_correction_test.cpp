@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "FakeHost.h"
+#include "RoutineCalls.h"
 #include "TableCheck.h"
 
 namespace {
@@ -28,17 +29,6 @@ std::string CapabilityWidening(int d, int h) {
     const std::string x = std::to_string(d), y = std::to_string(h);
     return "grow dialog by (" + x + ", 0); move 1, 2 by (" + x + ", 0); grow 1037 by (" + x + ", 0); move 1854, 1850 by (" +
            x + ", 0); grow 1518, 1519, 1520, 1011, 1521, 1522 by (" + x + ", " + y + ")";
-}
-
-// The host calls after the dispatcher's own (the last of which asks for the
-// UI-state flag).
-fake::Calls CallsOfTheRoutine(const fake::FakeHost& host) {
-    const fake::Calls& all = host.calls();
-    auto last = all.end();
-    for (auto it = all.begin(); it != all.end(); ++it) {
-        if (*it == fake::UiState(26)) last = it;
-    }
-    return last == all.end() ? fake::Calls() : fake::Calls(last + 1, all.end());
 }
 
 struct Case {
@@ -108,7 +98,7 @@ TEST(ColourCorrection, EveryRowOfEveryTable) {
         // Dialog 164 asks for the capability record once, before its switch,
         // whatever the code; the other two ask the host nothing.
         const fake::Calls expected = c.templateId == 164 ? fake::Calls{fake::Ui(8), fake::Driver(76)} : fake::Calls{};
-        ASSERT_EQ(CallsOfTheRoutine(host), expected) << Describe(c);
+        ASSERT_EQ(routinecalls::OfTheRoutine(host), expected) << Describe(c);
     }
     std::printf("%d cases\n", page.cases());
 }

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "FakeHost.h"
+#include "RoutineCalls.h"
 #include "TableCheck.h"
 #include "WindowsCalls.h"
 
@@ -22,22 +23,6 @@ using tablecheck::kOtherCodes;
 const tablecheck::RowText kRows[] = {
 #include "CustomPrintQualityRows.inc"
 };
-
-// How many times a phrase stands in a row.
-int Occurrences(const std::string& row, const std::string& phrase) {
-    int n = 0;
-    for (auto at = row.find(phrase); at != std::string::npos; at = row.find(phrase, at + 1)) ++n;
-    return n;
-}
-
-fake::Calls CallsOfTheRoutine(const fake::FakeHost& host) {
-    const fake::Calls& all = host.calls();
-    auto last = all.end();
-    for (auto it = all.begin(); it != all.end(); ++it) {
-        if (*it == fake::UiState(26)) last = it;
-    }
-    return last == all.end() ? fake::Calls() : fake::Calls(last + 1, all.end());
-}
 
 TEST(CustomPrintQuality, EveryRowOfEveryTable) {
     const tablecheck::Environment env = tablecheck::ReadEnvironment();
@@ -65,9 +50,9 @@ TEST(CustomPrintQuality, EveryRowOfEveryTable) {
             if (!page.Check(1157, host, model, row ? row : "", what)) return;
             // The system language is asked where a row tests it, and only there.
             ASSERT_EQ(windowscalls::Count(windowscalls::Fn::GetSystemDefaultLangID),
-                      Occurrences(row ? row : "", "the system language"))
+                      routinecalls::Occurrences(row ? row : "", "the system language"))
                 << what;
-            ASSERT_EQ(CallsOfTheRoutine(host), fake::Calls{}) << what;
+            ASSERT_EQ(routinecalls::OfTheRoutine(host), fake::Calls{}) << what;
         }
     }
     std::printf("%d cases\n", page.cases());

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "FakeHost.h"
+#include "RoutineCalls.h"
 #include "TableCheck.h"
 #include "WindowsCalls.h"
 
@@ -23,24 +24,6 @@ using tablecheck::kOtherCodes;
 const tablecheck::RowText kRows[] = {
 #include "IcmSettingsRows.inc"
 };
-
-// The host calls after the dispatcher's own (the last of which asks for the
-// UI-state flag).
-fake::Calls CallsOfTheRoutine(const fake::FakeHost& host) {
-    const fake::Calls& all = host.calls();
-    auto last = all.end();
-    for (auto it = all.begin(); it != all.end(); ++it) {
-        if (*it == fake::UiState(26)) last = it;
-    }
-    return last == all.end() ? fake::Calls() : fake::Calls(last + 1, all.end());
-}
-
-// How many times a phrase stands in a row.
-int Occurrences(const std::string& row, const std::string& phrase) {
-    int n = 0;
-    for (auto at = row.find(phrase); at != std::string::npos; at = row.find(phrase, at + 1)) ++n;
-    return n;
-}
 
 bool Mentions(const char* row, const char* phrase) { return row != nullptr && std::string(row).find(phrase) != std::string::npos; }
 
@@ -116,7 +99,7 @@ TEST(IcmSettings, EveryRowOfEveryTable) {
         if (!page.Check(c.templateId, host, model, row ? row : "", Describe(c))) return;
         // The system language is asked where a row tests it, and only there.
         ASSERT_EQ(windowscalls::Count(windowscalls::Fn::GetSystemDefaultLangID),
-                  Occurrences(row ? row : "", "the system language"))
+                  routinecalls::Occurrences(row ? row : "", "the system language"))
             << Describe(c);
 
         // Host calls: variant B asks for the capability record first; a row
@@ -127,7 +110,7 @@ TEST(IcmSettings, EveryRowOfEveryTable) {
         if (table == "947B") expected.insert(expected.end(), {fake::Ui(8), fake::Driver(76)});
         if (Mentions(row, "GetIcmLayoutFlag")) expected.insert(expected.end(), {fake::Ui(8), fake::Driver(210)});
         if (Mentions(row, "language-override") && c.override != Override::Off) expected.push_back(fake::Driver(92));
-        ASSERT_EQ(CallsOfTheRoutine(host), expected) << Describe(c);
+        ASSERT_EQ(routinecalls::OfTheRoutine(host), expected) << Describe(c);
     }
     std::printf("%d cases\n", page.cases());
 }

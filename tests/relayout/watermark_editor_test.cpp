@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "FakeHost.h"
+#include "RoutineCalls.h"
 #include <regex>
 
 #include "TableCheck.h"
@@ -85,21 +86,6 @@ std::vector<DropWidthCall> DropWidthsSent() {
         calls.push_back({c.fn, c.control, static_cast<int>(c.wParam)});
     }
     return calls;
-}
-
-int Occurrences(const std::string& row, const std::string& phrase) {
-    int n = 0;
-    for (auto at = row.find(phrase); at != std::string::npos; at = row.find(phrase, at + 1)) ++n;
-    return n;
-}
-
-fake::Calls CallsOfTheRoutine(const fake::FakeHost& host) {
-    const fake::Calls& all = host.calls();
-    auto last = all.end();
-    for (auto it = all.begin(); it != all.end(); ++it) {
-        if (*it == fake::UiState(26)) last = it;
-    }
-    return last == all.end() ? fake::Calls() : fake::Calls(last + 1, all.end());
 }
 
 enum class Override { Off, SameLanguage, OtherLanguage };
@@ -197,12 +183,12 @@ TEST(WatermarkEditor, EveryRowOfEveryTable) {
                 const char* own = tablecheck::RowFor(kRows, table, code);
                 const bool taken = own != nullptr && std::string(own).rfind("as ", 0) == 0;
                 ASSERT_EQ(DropWidthsSent(), DropWidthsOf(taken ? "default" : table, row)) << what;
-                ASSERT_EQ(windowscalls::Count(windowscalls::Fn::GetVersionExA), 1 + Occurrences(row, "IsVistaOrLater"))
+                ASSERT_EQ(windowscalls::Count(windowscalls::Fn::GetVersionExA), 1 + routinecalls::Occurrences(row, "IsVistaOrLater"))
                     << what;
                 // The strings language is asked of the context's driver
                 // context, once, and only when byte 252 is set.
                 const bool asks = o != Override::Off && row.find("language-override") != std::string::npos;
-                ASSERT_EQ(CallsOfTheRoutine(host), asks ? fake::Calls{fake::Driver(92)} : fake::Calls{}) << what;
+                ASSERT_EQ(routinecalls::OfTheRoutine(host), asks ? fake::Calls{fake::Driver(92)} : fake::Calls{}) << what;
                 ++checked;
             }
         }
