@@ -65,10 +65,10 @@ void SetPredicate(rowmodel::Model& model, const tablecheck::Environment& env, un
             return low == 1 || low == 13 || low == 41;
         }
         if (p.rfind("the system default language is ", 0) == 0) return env.systemLanguage == std::stoul(p.substr(31));
-        // "the language override is set and the strings language differs":
-        // the model asks the second half only when the first holds.
-        if (p == "the language override is set") return h.overrideByte;
-        if (p == "the strings language differs") {
+        // The override condition: the host is asked for the strings language
+        // only when the override byte is set.
+        if (p == "the language override is set and the strings language differs") {
+            if (!h.overrideByte) return false;
             ++asks;
             return h.stringsLanguage != code;
         }

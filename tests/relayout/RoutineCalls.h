@@ -1,29 +1,17 @@
-// Small helpers of the row checks that look at the calls a table routine
-// makes.
+// The host calls that a re-layout routine made itself: every call after the
+// context's fill, which ends by asking for the UI-state flag.
 #pragma once
 
-#include <string>
+#include <algorithm>
 
 #include "FakeHost.h"
 
-namespace routinecalls {
+namespace tablecheck {
 
-// The host calls after the dispatcher's own (the last of which asks for the
-// UI-state flag): those of the table routine.
-inline fake::Calls OfTheRoutine(const fake::FakeHost& host) {
-    const fake::Calls& all = host.calls();
-    auto last = all.end();
-    for (auto it = all.begin(); it != all.end(); ++it) {
-        if (*it == fake::UiState(26)) last = it;
-    }
-    return last == all.end() ? fake::Calls() : fake::Calls(last + 1, all.end());
+inline fake::Calls RoutineCalls(const fake::FakeHost& host) {
+    const fake::Calls& calls = host.calls();
+    const auto fillEnd = std::find(calls.rbegin(), calls.rend(), fake::UiState(26));
+    return fake::Calls(fillEnd.base(), calls.end());
 }
 
-// How many times a phrase stands in a row.
-inline int Occurrences(const std::string& row, const std::string& phrase) {
-    int n = 0;
-    for (auto at = row.find(phrase); at != std::string::npos; at = row.find(phrase, at + 1)) ++n;
-    return n;
-}
-
-}  // namespace routinecalls
+}  // namespace tablecheck

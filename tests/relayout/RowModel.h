@@ -9,6 +9,28 @@
 //
 // Inside a branch, "if P, move 5124 by (0, 51), else move 5123 by (0, -6)"
 // runs one of two steps.
+// Choices: "if P: ...", "unless P: ..." (the steps run when P fails),
+// "Otherwise: ...", "Otherwise, if Q: ...", "Then: ..." / "Then in every
+// case: ..." / "Then, if Q: ..."; a choice nested inside a branch stands in
+// square brackets, "[if Q: ...; Otherwise: ...]". "the whole code is (not) N"
+// is worked out by the model; "no steps" and "nothing" are rows without steps.
+//
+// It also reads "; then step" as the next step in the same branch, "step by
+// (w, dy), where w is A without and B with the X, and C more for the whole
+// code N" as one step of a computed width, "step by (a, b) for the whole
+// code N, by (c, d) for any other code with this low byte" and "step by (a,
+// b) if P; by (c, d) if Q; by (e, f) otherwise" as one step of chosen
+// amounts, "Otherwise nothing", "if P, further: " as "if P: ", and the
+// lowercase "otherwise: ", "then, if P: " and "then, in both cases: ".
+//
+// Also: "then in every case: " as "Then in every case: "; a row that starts
+// "Whole code N: ..." as alternatives ("Whole code M: ...", "Any other code
+// with this low byte: ..."), of which only the whole code's runs; "A when P,
+// otherwise B" as one of two steps; "W(20, 2)" as the shared step "W" with
+// two amounts; "the browse group" as the shared step of that name. With
+// `thenEndsTheChoice`, a lowercase "then" ends an open "for each K", or else
+// the choice whose condition holds (not an Otherwise branch: "Otherwise: a;
+// then, unless P: b" opens a choice inside that branch).
 #pragma once
 
 #include <windows.h>
@@ -41,6 +63,8 @@ struct Model {
     // The measured width of a control's text, for "fit K margin m" (the
     // control's new width is three quarters of it plus m).
     std::function<int(int id)> textWidth;
+    // How a lowercase "then" reads (see above).
+    bool thenEndsTheChoice = false;
 
     void Apply(const std::string& row, Geometry& g) const;
 

@@ -10,6 +10,7 @@
 
 #include <windows.h>
 
+#include <string>
 #include <vector>
 
 namespace windowscalls {
@@ -28,5 +29,13 @@ void Record();
 void Clear();
 const std::vector<Call>& Calls();
 int Count(Fn fn);
+
+// How many times a phrase stands in a row: the rows make a query each time
+// they name it.
+inline int Occurrences(const std::string& row, const std::string& phrase) {
+    int n = 0;
+    for (auto at = row.find(phrase); at != std::string::npos; at = row.find(phrase, at + 1)) ++n;
+    return n;
+}
 
 }  // namespace windowscalls

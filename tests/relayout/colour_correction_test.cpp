@@ -52,6 +52,7 @@ TEST(ColourCorrection, EveryRowOfEveryTable) {
     layout.ids = tablecheck::ControlIdsOf(kRows);
     tablecheck::Page page(layout);
     rowmodel::Model model;
+    model.thenEndsTheChoice = true;  // these tables' reading of a lowercase "then"
     model.sharedSteps["W"] = [&model](int d, int h, rowmodel::Geometry& g) { model.Apply(CapabilityWidening(d, h), g); };
 
     std::vector<Case> cases;
@@ -98,7 +99,7 @@ TEST(ColourCorrection, EveryRowOfEveryTable) {
         // Dialog 164 asks for the capability record once, before its switch,
         // whatever the code; the other two ask the host nothing.
         const fake::Calls expected = c.templateId == 164 ? fake::Calls{fake::Ui(8), fake::Driver(76)} : fake::Calls{};
-        ASSERT_EQ(routinecalls::OfTheRoutine(host), expected) << Describe(c);
+        ASSERT_EQ(tablecheck::RoutineCalls(host), expected) << Describe(c);
     }
     std::printf("%d cases\n", page.cases());
 }

@@ -31,6 +31,7 @@ TEST(CustomColorAdjustment, EveryRowOfEveryTable) {
     layout.combos = {1128};
     tablecheck::Page page(layout);
     rowmodel::Model model;
+    model.thenEndsTheChoice = true;  // these tables' reading of a lowercase "then"
     model.predicate = [env](const std::string& p) -> bool {
         if (p == "the OS flag is set") return env.osFlag;
         if (p.rfind("the system language is ", 0) == 0) return env.systemLanguage == std::stoul(p.substr(23));
@@ -51,9 +52,9 @@ TEST(CustomColorAdjustment, EveryRowOfEveryTable) {
             if (!page.Check(168, host, model, row ? row : "", what)) return;
             // The system language is asked where a row tests it, and only there.
             ASSERT_EQ(windowscalls::Count(windowscalls::Fn::GetSystemDefaultLangID),
-                      routinecalls::Occurrences(row ? row : "", "the system language"))
+                      windowscalls::Occurrences(row ? row : "", "the system language"))
                 << what;
-            ASSERT_EQ(routinecalls::OfTheRoutine(host), fake::Calls{}) << what;
+            ASSERT_EQ(tablecheck::RoutineCalls(host), fake::Calls{}) << what;
         }
     }
     std::printf("%d cases\n", page.cases());

@@ -30,6 +30,7 @@ TEST(CustomPrintQuality, EveryRowOfEveryTable) {
     layout.ids = tablecheck::ControlIdsOf(kRows);
     tablecheck::Page page(layout);
     rowmodel::Model model;
+    model.thenEndsTheChoice = true;  // these tables' reading of a lowercase "then"
     model.predicate = [env](const std::string& p) -> bool {
         if (p == "the OS flag is set") return env.osFlag;
         if (p.rfind("the system language is ", 0) == 0) return env.systemLanguage == std::stoul(p.substr(23));
@@ -50,9 +51,9 @@ TEST(CustomPrintQuality, EveryRowOfEveryTable) {
             if (!page.Check(1157, host, model, row ? row : "", what)) return;
             // The system language is asked where a row tests it, and only there.
             ASSERT_EQ(windowscalls::Count(windowscalls::Fn::GetSystemDefaultLangID),
-                      routinecalls::Occurrences(row ? row : "", "the system language"))
+                      windowscalls::Occurrences(row ? row : "", "the system language"))
                 << what;
-            ASSERT_EQ(routinecalls::OfTheRoutine(host), fake::Calls{}) << what;
+            ASSERT_EQ(tablecheck::RoutineCalls(host), fake::Calls{}) << what;
         }
     }
     std::printf("%d cases\n", page.cases());

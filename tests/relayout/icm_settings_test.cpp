@@ -63,6 +63,7 @@ TEST(IcmSettings, EveryRowOfEveryTable) {
     layout.ids = tablecheck::ControlIdsOf(kRows);
     tablecheck::Page page(layout);
     rowmodel::Model model;
+    model.thenEndsTheChoice = true;  // these tables' reading of a lowercase "then"
     windowscalls::Record();
 
     std::vector<Case> cases;
@@ -99,7 +100,7 @@ TEST(IcmSettings, EveryRowOfEveryTable) {
         if (!page.Check(c.templateId, host, model, row ? row : "", Describe(c))) return;
         // The system language is asked where a row tests it, and only there.
         ASSERT_EQ(windowscalls::Count(windowscalls::Fn::GetSystemDefaultLangID),
-                  routinecalls::Occurrences(row ? row : "", "the system language"))
+                  windowscalls::Occurrences(row ? row : "", "the system language"))
             << Describe(c);
 
         // Host calls: variant B asks for the capability record first; a row
@@ -110,7 +111,7 @@ TEST(IcmSettings, EveryRowOfEveryTable) {
         if (table == "947B") expected.insert(expected.end(), {fake::Ui(8), fake::Driver(76)});
         if (Mentions(row, "GetIcmLayoutFlag")) expected.insert(expected.end(), {fake::Ui(8), fake::Driver(210)});
         if (Mentions(row, "language-override") && c.override != Override::Off) expected.push_back(fake::Driver(92));
-        ASSERT_EQ(routinecalls::OfTheRoutine(host), expected) << Describe(c);
+        ASSERT_EQ(tablecheck::RoutineCalls(host), expected) << Describe(c);
     }
     std::printf("%d cases\n", page.cases());
 }

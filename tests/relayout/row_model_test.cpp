@@ -65,6 +65,7 @@ const Case kCases[] = {
 TEST(RowModel, ReadsThePhrasesOfTheColourAndQualityRows) {
     for (const Case& c : kCases) {
         rowmodel::Model model;
+        model.thenEndsTheChoice = true;  // these tables' reading of a lowercase "then"
         model.wholeCode = c.wholeCode;
         model.predicate = [&c](const std::string& p) -> bool {
             if (p == "P") return c.p;

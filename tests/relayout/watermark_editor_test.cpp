@@ -139,6 +139,7 @@ TEST(WatermarkEditor, EveryRowOfEveryTable) {
     RecordDropWidths(page);
     windowscalls::Record();
     rowmodel::Model model;
+    model.thenEndsTheChoice = true;  // these tables' reading of a lowercase "then"
     for (const auto& [name, words] : kGroups) {
         const std::string steps = words;
         model.sharedSteps[name] = [&model, steps](int, int, rowmodel::Geometry& g) { model.Apply(steps, g); };
@@ -183,12 +184,12 @@ TEST(WatermarkEditor, EveryRowOfEveryTable) {
                 const char* own = tablecheck::RowFor(kRows, table, code);
                 const bool taken = own != nullptr && std::string(own).rfind("as ", 0) == 0;
                 ASSERT_EQ(DropWidthsSent(), DropWidthsOf(taken ? "default" : table, row)) << what;
-                ASSERT_EQ(windowscalls::Count(windowscalls::Fn::GetVersionExA), 1 + routinecalls::Occurrences(row, "IsVistaOrLater"))
+                ASSERT_EQ(windowscalls::Count(windowscalls::Fn::GetVersionExA), 1 + windowscalls::Occurrences(row, "IsVistaOrLater"))
                     << what;
                 // The strings language is asked of the context's driver
                 // context, once, and only when byte 252 is set.
                 const bool asks = o != Override::Off && row.find("language-override") != std::string::npos;
-                ASSERT_EQ(routinecalls::OfTheRoutine(host), asks ? fake::Calls{fake::Driver(92)} : fake::Calls{}) << what;
+                ASSERT_EQ(tablecheck::RoutineCalls(host), asks ? fake::Calls{fake::Driver(92)} : fake::Calls{}) << what;
                 ++checked;
             }
         }

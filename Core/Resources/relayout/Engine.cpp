@@ -142,9 +142,17 @@ std::size_t TableRun::MatchingNext(const Table& table, std::size_t p, std::size_
 }
 
 void TableRun::Apply(const Table& table, const PackedStep& step, std::uint16_t each) {
-    const bool first = (step.flags & kChoice) == 0 || Holds(table, table.conds[step.conds]);
-    const int a = first ? Value(step.a, step.flags & kArgA) : Value(step.c, step.flags & kArgC);
-    const int b = first ? Value(step.b, step.flags & kArgB) : Value(step.d, step.flags & kArgD);
+    int a = 0, b = 0;
+    if ((step.flags & kSum) != 0) {
+        a = Value(step.a, step.flags & kArgA);
+        if (Holds(table, table.conds[step.conds])) a += Value(step.c, step.flags & kArgC);
+        if (Holds(table, table.conds[step.conds + 1])) a += Value(step.d, step.flags & kArgD);
+        b = Value(step.b, step.flags & kArgB);
+    } else {
+        const bool first = (step.flags & kChoice) == 0 || Holds(table, table.conds[step.conds]);
+        a = first ? Value(step.a, step.flags & kArgA) : Value(step.c, step.flags & kArgC);
+        b = first ? Value(step.b, step.flags & kArgB) : Value(step.d, step.flags & kArgD);
+    }
     HWND dialog = c_.m_dialog;
     if (step.op == Op::GrowDialog) {
         c_.GrowDialog(dialog, a, b);

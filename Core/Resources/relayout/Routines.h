@@ -9,6 +9,47 @@ void ReLayOutDlg_BasicPage1071(CLocalizationManager& context);
 void ReLayOutDlg_LayoutPage1072(CLocalizationManager& context);
 void ReLayOutDlg_FinishingPage1073(CLocalizationManager& context);
 void ReLayOutDlg_AdvancedPage1077(CLocalizationManager& context);
+void ReLayOutDlg_PlugInPage4400(CLocalizationManager& context);
+
+// Secondary dialogs.
+void ReLayOutDlg_PaperSizes1078(CLocalizationManager& context);
+void ReLayOutDlg_Gutter989(CLocalizationManager& context);
+void ReLayOutDlg_PosterSettings1079(CLocalizationManager& context);
+void ReLayOutDlg_TabPrintSettings61100(CLocalizationManager& context);
+void ReLayOutDlg_CustomMediaTabSettings61200(CLocalizationManager& context);
+void ReLayOutDlg_CustomizeTabSettings61300(CLocalizationManager& context);
+
+// Font dialogs.
+void ReLayOutDlg_FontSettings1159(CLocalizationManager& context);
+void ReLayOutDlg_FontSubstitution374(CLocalizationManager& context);
+
+// Screen Settings dialog.
+void ReLayOutDlg_ScreenSettings919(CLocalizationManager& context);
+
+// Graphics Settings and Adjustment dialogs.
+void ReLayOutDlg_GraphicsSettings1080(CLocalizationManager& context);
+void ReLayOutDlg_Adjustment1081(CLocalizationManager& context);
+
+// Other administrator and password dialogs.
+void ReLayOutDlg_AdministratorSettings204(CLocalizationManager& context);
+void ReLayOutDlg_SetPassword253(CLocalizationManager& context);
+void ReLayOutDlg_EnterPassword254(CLocalizationManager& context);
+void ReLayOutDlg_AdministratorSettings11192(CLocalizationManager& context);
+void ReLayOutDlg_AdministratorSettings11198(CLocalizationManager& context);
+
+// User ID and code dialogs.
+void ReLayOutDlg_CodeList665(CLocalizationManager& context);
+void ReLayOutDlg_AddCode666(CLocalizationManager& context);
+void ReLayOutDlg_UserIdList1067(CLocalizationManager& context);
+void ReLayOutDlg_AddUserId1068(CLocalizationManager& context);
+
+// Storage and mailbox dialogs.
+void ReLayOutDlg_VirtualMailboxSelection260(CLocalizationManager& context);
+void ReLayOutDlg_HardDiskSettings1034(CLocalizationManager& context);
+void ReLayOutDlg_Mailbox1084(CLocalizationManager& context);
+void ReLayOutDlg_UserBox4332(CLocalizationManager& context);
+void ReLayOutDlg_HardDiskSettings11091(CLocalizationManager& context);
+void ReLayOutDlg_UserBoxList11092(CLocalizationManager& context);
 
 // Colour-correction dialogs.
 void ReLayOutDlg_CorrectionSettings164(CLocalizationManager& context);

@@ -28,6 +28,8 @@
 //   follows runs in every case. A choice still open at the end of a row ends
 //   there.
 // - MoveEither / GrowEither: one step whose amounts depend on a condition.
+//   GrowSum({ids}, dx, dy, Plus(P, m), Plus(Q, n)): one step whose width is
+//   dx, plus m if P holds, plus n if Q holds (P tested before Q).
 // - ForEach({K1, K2}), steps on K, Next: the steps for K1, then for K2.
 // - Call(routine, a, b) runs a shared step routine with two amounts; inside a
 //   shared step list the amounts are Arg1 and Arg2.
@@ -245,6 +247,7 @@ enum : std::uint8_t {
     kArgC = 8,
     kArgD = 16,
     kChoice = 32, // (a, b) when the condition at `conds` holds, else (c, d)
+    kSum = 64,    // (a + c if the condition at `conds` holds + d if the next one holds, b)
 };
 
 struct PackedStep {
@@ -277,6 +280,8 @@ struct Step {
     Amount a, b;         // (dx, dy); margin; width; the amounts of a Call
     Cond choice;         // MoveEither / GrowEither: (a, b) if it holds, else (c, d)
     Amount c, d;
+    bool sum = false;    // GrowSum: a + (choice ? c : 0) + (choice2 ? d : 0)
+    Cond choice2;
     const Table* table = nullptr;  // Switch, SameRowAs, Include
     SharedStep shared = nullptr;
     Routine variantA = nullptr;
@@ -307,9 +312,13 @@ constexpr Sizes SizesOf(const Step (&src)[N]) {
         } else {
             n.ids += s.count;
         }
-        if (s.choice.test != Test::None) {
+        if (s.choice.test != Test::None || s.sum) {
             n.conds += 1;
             n.ids += CondIds(s.choice);
+        }
+        if (s.sum) {
+            n.conds += 1;
+            n.ids += CondIds(s.choice2);
         }
         if (HasExtra(s)) n.extras += 1;
     }
@@ -365,7 +374,8 @@ constexpr Data<NSteps, NIds, NConds, NExtras> Pack(const Step (&src)[N]) {
         p.count = s.count;
         p.flags = static_cast<std::uint8_t>((s.each ? kEach : 0) | (s.a.argument ? kArgA : 0) |
                                             (s.b.argument ? kArgB : 0) | (s.c.argument ? kArgC : 0) |
-                                            (s.d.argument ? kArgD : 0) | (s.choice.test != Test::None ? kChoice : 0));
+                                            (s.d.argument ? kArgD : 0) |
+                                            (s.sum ? kSum : s.choice.test != Test::None ? kChoice : 0));
         p.a = AmountValue(s.a);
         p.b = AmountValue(s.b);
         p.c = AmountValue(s.c);
@@ -377,8 +387,11 @@ constexpr Data<NSteps, NIds, NConds, NExtras> Pack(const Step (&src)[N]) {
             p.ids = static_cast<std::uint16_t>(nIds);
             for (std::uint8_t k = 0; k < s.count; ++k) d.ids[nIds++] = s.ids[k];
         }
-        if (s.choice.test != Test::None) {
+        if (s.choice.test != Test::None || s.sum) {
             p.conds = PutCond(d, nIds, nConds, s.choice);
+        }
+        if (s.sum) {
+            PutCond(d, nIds, nConds, s.choice2);  // right after the first
         }
         if (HasExtra(s)) {
             p.extra = static_cast<std::uint16_t>(nExtras);
@@ -524,6 +537,24 @@ constexpr Step GrowEither(std::initializer_list<int> ids, Cond p, Amount dx, Amo
 }
 constexpr Step GrowDialogEither(Cond p, Amount dx, Amount dy, Amount elseDx, Amount elseDy) {
     return detail::Either(GrowDialog(dx, dy), p, elseDx, elseDy);
+}
+
+// A term of a computed width: `more` pixels when `p` holds.
+struct Term {
+    Cond p;
+    Amount more;
+};
+constexpr Term Plus(Cond p, Amount more) { return Term{p, more}; }
+// Grows the controls by (dx + the terms that hold, dy). A second term that is
+// left out adds nothing.
+constexpr Step GrowSum(std::initializer_list<int> ids, Amount dx, Amount dy, Term first, Term second = Term{{}, 0}) {
+    Step s = Grow(ids, dx, dy);
+    s.sum = true;
+    s.choice = first.p;
+    s.c = first.more;
+    s.choice2 = second.p;
+    s.d = second.more;
+    return s;
 }
 
 constexpr Step Call(SharedStep routine, Amount a, Amount b) {

@@ -8,7 +8,17 @@ set(QZ_RELAYOUT_SOURCES
   relayout/LayoutPage1072.cpp
   relayout/FinishingPage1073.cpp
   relayout/AdvancedPage1077.cpp
+  relayout/PlugInPage4400.cpp
   # Secondary dialogs.
+  relayout/dialogs/PaperSizes1078.cpp
+  relayout/dialogs/PosterGutter.cpp
+  relayout/dialogs/MediaTab.cpp
+  relayout/dialogs/FontDialogs.cpp
+  relayout/dialogs/ScreenSettings919.cpp
+  relayout/dialogs/GraphicsDialogs.cpp
+  relayout/dialogs/AdministratorDialogs.cpp
+  relayout/dialogs/UserCodeDialogs.cpp
+  relayout/dialogs/StorageDialogs.cpp
   relayout/dialogs/ColourCorrection.cpp
   relayout/dialogs/IcmSettings.cpp
   relayout/dialogs/WatermarkEditor.cpp
