@@ -25,7 +25,9 @@ const tablecheck::RowText kRows[] = {
 #include "IcmSettingsRows.inc"
 };
 
-bool Mentions(const char* row, const char* phrase) { return row != nullptr && std::string(row).find(phrase) != std::string::npos; }
+bool Mentions(const char* row, const char* phrase) {
+    return row != nullptr && std::string(row).find(phrase) != std::string::npos;
+}
 
 // The language-override condition: the option record's byte 252, and the
 // host's strings language against the whole layout code.

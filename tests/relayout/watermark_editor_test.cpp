@@ -109,7 +109,8 @@ LRESULT CALLBACK RecordDropWidth(HWND w, UINT msg, WPARAM wp, LPARAM lp) {
 void RecordDropWidths(const tablecheck::Page& page) {
     for (int id : kDropWidthIds) {
         HWND w = GetDlgItem(page.hwnd(), id);
-        g_previous[w] = reinterpret_cast<WNDPROC>(SetWindowLongPtrW(w, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&RecordDropWidth)));
+        const auto proc = reinterpret_cast<LONG_PTR>(&RecordDropWidth);
+        g_previous[w] = reinterpret_cast<WNDPROC>(SetWindowLongPtrW(w, GWLP_WNDPROC, proc));
     }
     g_sent.clear();
 }
