@@ -39,7 +39,7 @@ std::vector<int> Ids(const std::string& list) {
 }
 
 const std::regex kAmounts(R"(^(.*?) by \((-?\d+), (-?\d+)\)(?: if (.*), else by \((-?\d+), (-?\d+)\))?$)");
-const std::regex kDropWidth(R"(^drop width (\d+) to (\d+)$)");
+const std::regex kDropWidth(R"(^drop width (\d+) to (\d+)(?: if (.*), else to (\d+))?$)");
 const std::regex kFit(R"(^fit (\d+|K) margin (-?\d+)$)");
 const std::regex kForEach(R"(^for each K of \(((?:\d+, )*\d+)\): (.*)$)");
 const std::regex kIdList(R"(^(?:\d+|K)(, \d+)*$)");
@@ -77,8 +77,10 @@ std::string AsCondition(const std::string& what) {
 // A row worked out once into the actions it takes, in order. The conditions
 // stay phrases: they are asked of the model when the row is applied.
 struct Action {
-    // CloseIf: a lowercase "then" that ends the choice whose condition holds.
-    enum Kind { If, Otherwise, ThenAll, PlainSentence, Step, ForEach, StepChoice, ElseIf, Open, Close, CloseIf } kind = Step;
+    enum Kind {
+        If, Otherwise, ThenAll, PlainSentence, Step, ForEach, StepChoice, ElseIf, Open, Close, IfInBranch, EndInBranch,
+        CloseIf  // a lowercase "then" that ends the choice whose condition holds
+    } kind = Step;
     std::string condition;  // If, ElseIf, StepChoice; a step's "if P, else" choice
     bool unless = false;    // If: "unless P", the branch runs when P fails
 
@@ -110,7 +112,11 @@ bool ParseStep(const std::string& clause, Action& act) {
     if (std::regex_match(clause, m, kDropWidth)) {
         act.step = Action::DropWidth;
         act.ids = {std::stoi(m[1])};
-        act.a = std::stoi(m[2]);
+        act.a = act.c = std::stoi(m[2]);
+        if (m[3].matched) {
+            act.condition = m[3];
+            act.c = std::stoi(m[4]);
+        }
         return true;
     }
     if (std::regex_match(clause, m, kSharedCall)) {
@@ -186,6 +192,8 @@ std::vector<Action> Compile(const std::string& row, bool thenEndsTheChoice) {
     for (const std::string& rawSentence : Split(row, ". ")) {
         const std::string sentence = Trim(rawSentence);
         bool sentenceStart = true;
+        bool branchOpen = false;  // this sentence opened an If or Otherwise branch (outside brackets)
+        bool ifInBranch = false;  // and an if stands inside it
         long forEach = -1;  // index in `out` of an open "for each K"
         int opened = 0;     // choices opened inside an Otherwise branch, closed with the sentence
         for (std::string clause : Split(sentence, "; ")) {
@@ -220,6 +228,9 @@ std::vector<Action> Compile(const std::string& row, bool thenEndsTheChoice) {
                     // A choice nested inside a branch, up to the closing bracket.
                     out.push_back(Action::Of(Action::Open));
                     clause = Trim(clause.substr(1));
+                    branchOpen = false;
+                } else if (StartsWith(clause, "then ")) {
+                    clause = clause.substr(5);  // ends a "for each", stays in the branch
                 } else if (StartsWith(clause, "Then in every case: ")) {
                     out.push_back(Action::Of(Action::ThenAll));
                     clause = clause.substr(20);
@@ -246,13 +257,16 @@ std::vector<Action> Compile(const std::string& row, bool thenEndsTheChoice) {
                     const std::size_t colon = clause.find(": ");
                     out.push_back(Action::Of(Action::If, clause.substr(9, colon - 9)));
                     clause = clause.substr(colon + 2);
+                    branchOpen = true;
                 } else if (StartsWith(clause, "Then: ")) {
                     out.push_back(Action::Of(Action::ThenAll));
                     clause = clause.substr(6);
+                    branchOpen = false;
                 } else if (StartsWith(clause, "Otherwise: ") || StartsWith(clause, "otherwise: ")) {
                     out.push_back(Action::Of(Action::Otherwise));
                     inOtherwise = true;
                     clause = clause.substr(11);
+                    branchOpen = true;
                 } else if ((StartsWith(clause, "if ") || StartsWith(clause, "If ")) &&
                            !std::regex_match(clause, kStepChoice)) {
                     const std::size_t colon = clause.find(": ");
@@ -267,9 +281,14 @@ std::vector<Action> Compile(const std::string& row, bool thenEndsTheChoice) {
                         condition.compare(condition.size() - further.size(), further.size(), further) == 0) {
                         condition.erase(condition.size() - further.size());
                     }
-                    out.push_back(Action::Of(Action::If, condition));
+                    // A lowercase "if" after an If or Otherwise of the same
+                    // sentence stands inside that branch (ifInsideABranchNests).
+                    const bool inBranch = branchOpen && !ifInBranch && !sentenceStart && StartsWith(clause, "if ");
+                    out.push_back(Action::Of(inBranch ? Action::IfInBranch : Action::If, condition));
                     inOtherwise = false;
                     clause = clause.substr(colon + 2);
+                    ifInBranch = ifInBranch || inBranch;
+                    branchOpen = true;
                 } else {
                     if (sentenceStart && !prefixed) {
                         out.push_back(Action::Of(Action::PlainSentence));  // a plain sentence after a choice runs in every case
@@ -285,7 +304,7 @@ std::vector<Action> Compile(const std::string& row, bool thenEndsTheChoice) {
                 clause = Trim(clause.substr(0, clause.size() - 1));
                 ++closes;
             }
-            if (clause == "no steps" || clause == "nothing") clause.clear();
+            if (clause == "no steps" || clause == "nothing" || clause == "nothing more") clause.clear();
             if (clause.empty()) {
                 for (; closes > 0; --closes) out.push_back(Action::Of(Action::Close));
                 continue;
@@ -321,6 +340,7 @@ std::vector<Action> Compile(const std::string& row, bool thenEndsTheChoice) {
             }
             for (; closes > 0; --closes) out.push_back(Action::Of(Action::Close));
         }
+        if (ifInBranch) out.push_back(Action::Of(Action::EndInBranch));
         for (; opened > 0; --opened) out.push_back(Action::Of(Action::Close));
     }
     return out;
@@ -424,6 +444,7 @@ struct Runner {
             bool runs = true;       // the branch the steps are in runs
             bool taken = false;     // a branch of this choice has run
             bool outer = true;      // the enclosing level ran where the bracket opened
+            bool inBranch = false;  // opened by an if inside a branch, up to the sentence's end
             bool otherwise = false; // the branch is an Otherwise
         };
         std::vector<Level> levels(1);
@@ -434,6 +455,17 @@ struct Runner {
         for (const Action& act : actions) {
             Level& level = levels.back();
             switch (act.kind) {
+                case Action::IfInBranch:
+                    if (model.ifInsideABranchNests) {
+                        Level inner;
+                        inner.outer = running();
+                        inner.inBranch = true;
+                        inner.inChoice = true;
+                        inner.runs = inner.outer && model.Holds(act.condition);  // asked only where it stands
+                        levels.push_back(inner);
+                        break;
+                    }
+                    [[fallthrough]];
                 case Action::If:
                     level.inChoice = true;
                     level.otherwise = false;
@@ -462,6 +494,9 @@ struct Runner {
                 }
                 case Action::Close:
                     if (levels.size() > 1) levels.pop_back();
+                    break;
+                case Action::EndInBranch:
+                    if (levels.size() > 1 && levels.back().inBranch) levels.pop_back();
                     break;
                 case Action::Step:
                 case Action::ForEach:

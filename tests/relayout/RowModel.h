@@ -22,6 +22,10 @@
 // b) if P; by (c, d) if Q; by (e, f) otherwise" as one step of chosen
 // amounts, "Otherwise nothing", "if P, further: " as "if P: ", and the
 // lowercase "otherwise: ", "then, if P: " and "then, in both cases: ".
+// is worked out by the model; "no steps", "nothing" and "nothing more" are
+// rows or branches without steps. Within a sentence, a lowercase "then" ends
+// a "for each K" and stays in the branch. "drop width K to w if P, else to
+// v" chooses the width.
 //
 // Also: "then in every case: " as "Then in every case: "; a row that starts
 // "Whole code N: ..." as alternatives ("Whole code M: ...", "Any other code
@@ -63,6 +67,11 @@ struct Model {
     // The measured width of a control's text, for "fit K margin m" (the
     // control's new width is three quarters of it plus m).
     std::function<int(int id)> textWidth;
+    // "if P: a; b; if Q: c": read the second, lowercase "if" as standing
+    // inside the branch of P (c runs only when P and Q hold; Q is asked only
+    // when P's branch runs) rather than as a new choice. Ends with the
+    // sentence.
+    bool ifInsideABranchNests = false;
     // How a lowercase "then" reads (see above).
     bool thenEndsTheChoice = false;
 

@@ -14,5 +14,5 @@ qz_add_relayout_test(relayout_custom_color_adjustment SOURCES ${CMAKE_CURRENT_LI
 qz_add_relayout_test(relayout_custom_print_quality SOURCES ${CMAKE_CURRENT_LIST_DIR}/custom_print_quality_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/WindowsCalls.cpp
   LINK qz_row_model RUNS default winxp64 default.ja_JP default.ko_KR default.th_TH)
-qz_add_relayout_test(relayout_row_model SOURCES ${CMAKE_CURRENT_LIST_DIR}/row_model_test.cpp
+qz_add_relayout_test(relayout_row_model_colour SOURCES ${CMAKE_CURRENT_LIST_DIR}/row_model_colour_test.cpp
   LINK qz_row_model RUNS default)

@@ -46,6 +46,7 @@ endfunction()
 qz_add_relayout_test(relayout_context SOURCES ${CMAKE_CURRENT_LIST_DIR}/context_test.cpp LINK QZRC6399_code)
 qz_add_relayout_test(relayout_words SOURCES ${CMAKE_CURRENT_LIST_DIR}/words_test.cpp LINK QZRC6399_code
                      RUNS default winxp64)
+qz_add_test(relayout_row_model SOURCES ${CMAKE_CURRENT_LIST_DIR}/row_model_test.cpp LINK qz_row_model)
 qz_add_relayout_test(relayout_basic_page SOURCES ${CMAKE_CURRENT_LIST_DIR}/basic_page_test.cpp LINK qz_row_model)
 
 # Every template id through the export, with ordinary, all-bits and null-record hosts.
@@ -85,4 +86,18 @@ qz_add_relayout_test(relayout_media_tab SOURCES ${CMAKE_CURRENT_LIST_DIR}/media_
   LINK qz_row_model RUNS default winxp64)
 include(${CMAKE_CURRENT_LIST_DIR}/font_and_screen.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/secondary_dialogs.cmake)
+
+# The Imaging, Publishing and Quick Print pages.
+qz_add_relayout_test(relayout_imaging_page SOURCES ${CMAKE_CURRENT_LIST_DIR}/imaging_page_test.cpp LINK qz_row_model
+  RUNS default winxp64 dpi120 default.ja_JP default.ko_KR default.th_TH)
+qz_add_relayout_test(relayout_publishing_page SOURCES ${CMAKE_CURRENT_LIST_DIR}/publishing_page_test.cpp
+  LINK qz_row_model RUNS default winxp64 dpi120 default.ja_JP default.ko_KR default.th_TH)
+qz_add_relayout_test(relayout_quick_print_page SOURCES ${CMAKE_CURRENT_LIST_DIR}/quick_print_page_test.cpp
+  LINK qz_row_model RUNS default winxp64 dpi120)
+
+# The Job and Device Settings pages.
+qz_add_relayout_test(relayout_job_page SOURCES ${CMAKE_CURRENT_LIST_DIR}/job_page_test.cpp LINK qz_row_model
+  RUNS default winxp64 dpi120)
+qz_add_relayout_test(relayout_device_settings_page SOURCES ${CMAKE_CURRENT_LIST_DIR}/device_settings_page_test.cpp
+  LINK qz_row_model RUNS default winxp64 default.ja_JP default.ko_KR default.th_TH)
 include(${CMAKE_CURRENT_LIST_DIR}/colour_dialogs.cmake)

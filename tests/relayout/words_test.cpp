@@ -141,4 +141,21 @@ TEST(Words, DropWidthInEachForm) {
     }
 }
 
+// drop width K to w if P, else to elseW.
+constexpr Step DropWidthEitherWord[] = {DropWidthEither(200, OsFlag, 140, 130)};
+
+TEST(Words, DropWidthEitherSetsTheWidthOfItsCondition) {
+    qz::DialogSpec spec;
+    spec.controls.push_back({200, L"COMBOBOX", 10, 10, 20, 80, WS_CHILD | WS_VISIBLE | CBS_DROPDOWNLIST, L""});
+    qz::TestDialog dialog(spec);
+    for (const auto& [osFlag, width] : {std::pair<bool, int>{true, 140}, {false, 130}}) {
+        CLocalizationManager m;
+        m.m_dialog = dialog.hwnd();
+        m.m_osFlag = osFlag;
+        RunRoutine(m, TableOf(DropWidthEitherWord));
+        EXPECT_EQ(SendDlgItemMessageW(dialog.hwnd(), 200, CB_GETDROPPEDWIDTH, 0, 0), width) << osFlag;
+        SendDlgItemMessageW(dialog.hwnd(), 200, CB_SETDROPPEDWIDTH, 1, 0);  // no minimum (Wine keeps a wider one)
+    }
+}
+
 }  // namespace

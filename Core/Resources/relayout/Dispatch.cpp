@@ -13,6 +13,7 @@ struct DispatchEntry {
 // a routine.
 constexpr DispatchEntry kDispatch[] = {
     {989, ReLayOutDlg_Gutter989},
+    {199, ReLayOutDlg_DeviceSettingsPage199},
     {1071, ReLayOutDlg_BasicPage1071},
     {1072, ReLayOutDlg_LayoutPage1072},
     {11223, ReLayOutDlg_LayoutPage1072},
@@ -47,6 +48,10 @@ constexpr DispatchEntry kDispatch[] = {
     {4332, ReLayOutDlg_UserBox4332},
     {11091, ReLayOutDlg_HardDiskSettings11091},
     {11092, ReLayOutDlg_UserBoxList11092},
+    {1074, ReLayOutDlg_ImagingPage1074},
+    {1075, ReLayOutDlg_PublishingPage1075},
+    {1076, ReLayOutDlg_JobPage1076},
+    {11138, ReLayOutDlg_QuickPrintPage11138},
     // Colour-correction dialogs.
     {164, ReLayOutDlg_CorrectionSettings164},
     {211, ReLayOutDlg_ColorReproductionSettings211},

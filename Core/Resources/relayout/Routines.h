@@ -50,6 +50,11 @@ void ReLayOutDlg_Mailbox1084(CLocalizationManager& context);
 void ReLayOutDlg_UserBox4332(CLocalizationManager& context);
 void ReLayOutDlg_HardDiskSettings11091(CLocalizationManager& context);
 void ReLayOutDlg_UserBoxList11092(CLocalizationManager& context);
+void ReLayOutDlg_ImagingPage1074(CLocalizationManager& context);
+void ReLayOutDlg_PublishingPage1075(CLocalizationManager& context);
+void ReLayOutDlg_JobPage1076(CLocalizationManager& context);
+void ReLayOutDlg_QuickPrintPage11138(CLocalizationManager& context);
+void ReLayOutDlg_DeviceSettingsPage199(CLocalizationManager& context);
 
 // Colour-correction dialogs.
 void ReLayOutDlg_CorrectionSettings164(CLocalizationManager& context);

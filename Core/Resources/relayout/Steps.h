@@ -27,7 +27,8 @@
 //   starts the steps that run when it does not; Then ends the choice, and what
 //   follows runs in every case. A choice still open at the end of a row ends
 //   there.
-// - MoveEither / GrowEither: one step whose amounts depend on a condition.
+// - MoveEither / GrowEither / GrowDialogEither / DropWidthEither: one step
+//   whose amounts depend on a condition.
 //   GrowSum({ids}, dx, dy, Plus(P, m), Plus(Q, n)): one step whose width is
 //   dx, plus m if P holds, plus n if Q holds (P tested before Q).
 // - ForEach({K1, K2}), steps on K, Next: the steps for K1, then for K2.
@@ -537,6 +538,10 @@ constexpr Step GrowEither(std::initializer_list<int> ids, Cond p, Amount dx, Amo
 }
 constexpr Step GrowDialogEither(Cond p, Amount dx, Amount dy, Amount elseDx, Amount elseDy) {
     return detail::Either(GrowDialog(dx, dy), p, elseDx, elseDy);
+}
+// drop width K to w if P, else to elseW (through GetDlgItem and SendMessageA).
+constexpr Step DropWidthEither(int id, Cond p, Amount width, Amount elseWidth) {
+    return detail::Either(DropWidth(id, width), p, elseWidth, 0);
 }
 
 // A term of a computed width: `more` pixels when `p` holds.

@@ -19,6 +19,11 @@ set(QZ_RELAYOUT_SOURCES
   relayout/dialogs/AdministratorDialogs.cpp
   relayout/dialogs/UserCodeDialogs.cpp
   relayout/dialogs/StorageDialogs.cpp
+  relayout/ImagingPage1074.cpp
+  relayout/PublishingPage1075.cpp
+  relayout/JobPage1076.cpp
+  relayout/QuickPrintPage11138.cpp
+  relayout/DeviceSettingsPage199.cpp
   relayout/dialogs/ColourCorrection.cpp
   relayout/dialogs/IcmSettings.cpp
   relayout/dialogs/WatermarkEditor.cpp
