@@ -62,6 +62,12 @@ const std::regex kForWholeCode(
 // further choice of amounts.
 const std::regex kFirstChoice(R"(^(.*?) by \((-?\d+), (-?\d+)\) if (.+)$)");
 const std::regex kFurtherChoice(R"(^by \((-?\d+), (-?\d+)\) (?:if (.+)|otherwise)$)");
+// "W(20, 2) when the OS flag is set, otherwise grow 1519 by (5, 0)": one of
+// two steps. "W(20, 2)": a shared step with its amounts in brackets. "the
+// browse group": a named step group without amounts.
+const std::regex kWhenOtherwise(R"(^(.*) when (.*), otherwise (.*)$)");
+const std::regex kSharedCall(R"(^([A-Za-z]\w*)\((-?\d+), (-?\d+)\)$)");
+const std::regex kNamedGroup(R"(^the [\w-]+ group$)");
 
 // "the OS flag" as a condition phrase: "the OS flag is set"; "the whole code
 // 3082": "the whole code is 3082".
@@ -76,7 +82,8 @@ std::string AsCondition(const std::string& what) {
 // stay phrases: they are asked of the model when the row is applied.
 struct Action {
     enum Kind {
-        If, Otherwise, ThenAll, PlainSentence, Step, ForEach, StepChoice, ElseIf, Open, Close, IfInBranch, EndInBranch
+        If, Otherwise, ThenAll, PlainSentence, Step, ForEach, StepChoice, ElseIf, Open, Close, IfInBranch, EndInBranch,
+        CloseIf  // a lowercase "then" that ends the choice whose condition holds
     } kind = Step;
     std::string condition;  // If, ElseIf, StepChoice; a step's "if P, else" choice
     bool unless = false;    // If: "unless P", the branch runs when P fails
@@ -114,6 +121,18 @@ bool ParseStep(const std::string& clause, Action& act) {
             act.condition = m[3];
             act.c = std::stoi(m[4]);
         }
+        return true;
+    }
+    if (std::regex_match(clause, m, kSharedCall)) {
+        act.step = Action::Shared;
+        act.shared = m[1];
+        act.a = std::stoi(m[2]);
+        act.b = std::stoi(m[3]);
+        return true;
+    }
+    if (std::regex_match(clause, m, kNamedGroup)) {
+        act.step = Action::Shared;
+        act.shared = clause;
         return true;
     }
     if (std::regex_match(clause, m, kFit)) {
@@ -176,14 +195,16 @@ bool ParseStep(const std::string& clause, Action& act) {
 
 bool NamesK(const std::string& clause) { return clause.find(" K ") != std::string::npos || StartsWith(clause, "fit K"); }
 
-std::vector<Action> Compile(const std::string& row) {
+std::vector<Action> Compile(const std::string& row, bool thenEndsTheChoice) {
     std::vector<Action> out;
+    bool inOtherwise = false;  // the last choice word was Otherwise
     for (const std::string& rawSentence : Split(row, ". ")) {
         const std::string sentence = Trim(rawSentence);
         bool sentenceStart = true;
         bool branchOpen = false;  // this sentence opened an If or Otherwise branch (outside brackets)
         bool ifInBranch = false;  // and an if stands inside it
         long forEach = -1;  // index in `out` of an open "for each K"
+        int opened = 0;     // choices opened inside an Otherwise branch, closed with the sentence
         for (std::string clause : Split(sentence, "; ")) {
             clause = Trim(clause);
             bool prefixed = false;
@@ -194,7 +215,31 @@ std::vector<Action> Compile(const std::string& row) {
                 // "whole code N: ... . Any other code with this low byte: ..."
                 if (StartsWith(clause, "whole code ")) clause = "if the whole code is " + clause.substr(11);
                 if (StartsWith(clause, "Any other code with this low byte: ")) clause = "Otherwise: " + clause.substr(35);
-                if (StartsWith(clause, "[")) {
+                if (thenEndsTheChoice && (StartsWith(clause, "then, if ") || StartsWith(clause, "then, unless "))) {
+                    // A choice after "then, ": inside an Otherwise branch it
+                    // opens within it; else it follows the one before.
+                    if (inOtherwise && forEach < 0) {
+                        out.push_back(Action::Of(Action::Open));
+                        ++opened;
+                    }
+                    const bool unless = StartsWith(clause, "then, unless ");
+                    const std::size_t from = unless ? 13 : 9;
+                    const std::size_t colon = clause.find(": ");
+                    Action choice = Action::Of(Action::If, clause.substr(from, colon - from));
+                    choice.unless = unless;
+                    out.push_back(choice);
+                    inOtherwise = false;
+                    clause = clause.substr(colon + 2);
+                } else if (StartsWith(clause, "then in every case: ")) {
+                    out.push_back(Action::Of(Action::ThenAll));
+                    inOtherwise = false;
+                    clause = clause.substr(20);
+                } else if (thenEndsTheChoice && StartsWith(clause, "then ")) {
+                    // It ends an open "for each K", else the choice whose
+                    // condition holds.
+                    if (forEach < 0) out.push_back(Action::Of(Action::CloseIf));
+                    clause = clause.substr(5);
+                } else if (StartsWith(clause, "[")) {
                     // A choice nested inside a branch, up to the closing bracket.
                     out.push_back(Action::Of(Action::Open));
                     clause = Trim(clause.substr(1));
@@ -234,6 +279,7 @@ std::vector<Action> Compile(const std::string& row) {
                     branchOpen = false;
                 } else if (StartsWith(clause, "Otherwise: ") || StartsWith(clause, "otherwise: ")) {
                     out.push_back(Action::Of(Action::Otherwise));
+                    inOtherwise = true;
                     clause = clause.substr(11);
                     branchOpen = true;
                 } else if ((StartsWith(clause, "if ") || StartsWith(clause, "If ")) &&
@@ -254,12 +300,14 @@ std::vector<Action> Compile(const std::string& row) {
                     // sentence stands inside that branch (ifInsideABranchNests).
                     const bool inBranch = branchOpen && !ifInBranch && !sentenceStart && StartsWith(clause, "if ");
                     out.push_back(Action::Of(inBranch ? Action::IfInBranch : Action::If, condition));
+                    inOtherwise = false;
                     clause = clause.substr(colon + 2);
                     ifInBranch = ifInBranch || inBranch;
                     branchOpen = true;
                 } else {
                     if (sentenceStart && !prefixed) {
                         out.push_back(Action::Of(Action::PlainSentence));  // a plain sentence after a choice runs in every case
+                        inOtherwise = false;
                     }
                     break;
                 }
@@ -296,6 +344,10 @@ std::vector<Action> Compile(const std::string& row) {
                 Action choice = Action::Of(Action::StepChoice, m[1]);
                 choice.body.resize(2);
                 if (ParseStep(m[2], choice.body[0]) && ParseStep(m[3], choice.body[1])) out.push_back(choice);
+            } else if (std::regex_match(clause, m, kWhenOtherwise)) {
+                Action choice = Action::Of(Action::StepChoice, m[2]);
+                choice.body.resize(2);
+                if (ParseStep(m[1], choice.body[0]) && ParseStep(m[3], choice.body[1])) out.push_back(choice);
             } else {
                 Action act = Action::Of(Action::Step);
                 if (ParseStep(clause, act)) {
@@ -305,14 +357,15 @@ std::vector<Action> Compile(const std::string& row) {
             for (; closes > 0; --closes) out.push_back(Action::Of(Action::Close));
         }
         if (ifInBranch) out.push_back(Action::Of(Action::EndInBranch));
+        for (; opened > 0; --opened) out.push_back(Action::Of(Action::Close));
     }
     return out;
 }
 
-const std::vector<Action>& Compiled(const std::string& row) {
+const std::vector<Action>& Compiled(const std::string& row, bool thenEndsTheChoice) {
     static std::map<std::string, std::unique_ptr<std::vector<Action>>> cache;
-    auto& slot = cache[row];
-    if (!slot) slot = std::make_unique<std::vector<Action>>(Compile(row));
+    auto& slot = cache[(thenEndsTheChoice ? "1" : "0") + row];
+    if (!slot) slot = std::make_unique<std::vector<Action>>(Compile(row, thenEndsTheChoice));
     return *slot;
 }
 
@@ -410,6 +463,7 @@ struct Runner {
             bool taken = false;     // a branch of this choice has run
             bool outer = true;      // the enclosing level ran where the bracket opened
             bool inBranch = false;  // opened by an if inside a branch, up to the sentence's end
+            bool otherwise = false; // the branch is an Otherwise
         };
         std::vector<Level> levels(1);
         auto running = [&levels]() {
@@ -432,6 +486,7 @@ struct Runner {
                     [[fallthrough]];
                 case Action::If:
                     level.inChoice = true;
+                    level.otherwise = false;
                     level.runs = level.outer && (model.Holds(act.condition) != act.unless);
                     level.taken = level.runs;
                     break;
@@ -442,6 +497,10 @@ struct Runner {
                 case Action::Otherwise:
                     level.runs = !level.taken;
                     level.taken = true;
+                    level.otherwise = true;
+                    break;
+                case Action::CloseIf:
+                    if (level.inChoice && !level.otherwise) level.inChoice = false;
                     break;
                 case Action::ThenAll:
                 case Action::PlainSentence: level.inChoice = false; break;
@@ -480,7 +539,31 @@ struct Runner {
 }  // namespace
 
 void Model::Apply(const std::string& row, Geometry& g) const {
-    Runner{*this, g}.Run(Compiled(row));
+    // A row that starts "Whole code N: ..." lists alternatives, "Whole code
+    // M: ..." and "Any other code with this low byte: ...": only the one of
+    // the whole code runs, as a row of its own.
+    static const std::regex alternative(R"((^|\. |; )(?:[Ww]hole code (\d+)|[Aa]ny other code with this low byte): )");
+    if (StartsWith(row, "whole code ") || StartsWith(row, "Whole code ")) {
+        std::string chosen, other;
+        bool found = false;
+        auto it = std::sregex_iterator(row.begin(), row.end(), alternative);
+        for (const auto end = std::sregex_iterator(); it != end;) {
+            const std::smatch m = *it;
+            const auto from = m.position(0) + m.length(0);
+            ++it;
+            const auto to = it == end ? static_cast<std::ptrdiff_t>(row.size()) : it->position(0);
+            const std::string text = row.substr(static_cast<std::size_t>(from), static_cast<std::size_t>(to - from));
+            if (!m[2].matched) {
+                other = text;
+            } else if (!found && std::stoul(m[2]) == wholeCode) {
+                chosen = text;
+                found = true;
+            }
+        }
+        Runner{*this, g}.Run(Compiled(found ? chosen : other, thenEndsTheChoice));
+        return;
+    }
+    Runner{*this, g}.Run(Compiled(row, thenEndsTheChoice));
 }
 
 std::set<int> ControlIds(const std::string& row) {

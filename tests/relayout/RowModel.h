@@ -33,6 +33,14 @@
 // after a step, "(otherwise nothing, ...)" or "(also ...)", as no step; a
 // named step with one amount, "widen (50)" (sharedSteps["widen"] with (50,
 // 0)); "drop width K1, K2 to w" on each listed box.
+// Also: "then in every case: " as "Then in every case: "; a row that starts
+// "Whole code N: ..." as alternatives ("Whole code M: ...", "Any other code
+// with this low byte: ..."), of which only the whole code's runs; "A when P,
+// otherwise B" as one of two steps; "W(20, 2)" as the shared step "W" with
+// two amounts; "the browse group" as the shared step of that name. With
+// `thenEndsTheChoice`, a lowercase "then" ends an open "for each K", or else
+// the choice whose condition holds (not an Otherwise branch: "Otherwise: a;
+// then, unless P: b" opens a choice inside that branch).
 #pragma once
 
 #include <windows.h>
@@ -70,6 +78,8 @@ struct Model {
     // when P's branch runs) rather than as a new choice. Ends with the
     // sentence.
     bool ifInsideABranchNests = false;
+    // How a lowercase "then" reads (see above).
+    bool thenEndsTheChoice = false;
 
     void Apply(const std::string& row, Geometry& g) const;
 

@@ -101,3 +101,4 @@ qz_add_relayout_test(relayout_job_page SOURCES ${CMAKE_CURRENT_LIST_DIR}/job_pag
 qz_add_relayout_test(relayout_device_settings_page SOURCES ${CMAKE_CURRENT_LIST_DIR}/device_settings_page_test.cpp
   LINK qz_row_model RUNS default winxp64 default.ja_JP default.ko_KR default.th_TH)
 include(${CMAKE_CURRENT_LIST_DIR}/settings_dialogs.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/colour_dialogs.cmake)

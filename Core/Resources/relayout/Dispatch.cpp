@@ -75,6 +75,19 @@ constexpr DispatchEntry kDispatch[] = {
     {11182, ReLayOutDlg_EditQuickPrint11182},
     {11710, ReLayOutDlg_BookletSettings11710},
     {11757, ReLayOutDlg_CarbonCopySettings11757},
+    // Colour-correction dialogs.
+    {164, ReLayOutDlg_CorrectionSettings164},
+    {211, ReLayOutDlg_ColorReproductionSettings211},
+    {438, ReLayOutDlg_ColorCorrection438},
+    // ICM dialogs.
+    {868, ReLayOutDlg_IcmSettings868},
+    {947, ReLayOutDlg_IcmSettings947},
+    // Watermark editor.
+    {61353, ReLayOutDlg_WatermarkEditor61353},
+    // Custom Color Adjustment dialog.
+    {168, ReLayOutDlg_CustomColorAdjustment168},
+    // Custom Print Quality dialog.
+    {1157, ReLayOutDlg_CustomPrintQuality1157},
 };
 
 }  // namespace

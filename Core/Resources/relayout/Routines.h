@@ -87,3 +87,20 @@ void ReLayOutDlg_EditQuickPrint11182(CLocalizationManager& context);
 void ReLayOutDlg_JobEmailNotification5257(CLocalizationManager& context);
 void ReLayOutDlg_JobStorageOptions365(CLocalizationManager& context);
 void ReLayOutDlg_TonerTrim11113(CLocalizationManager& context);
+// Colour-correction dialogs.
+void ReLayOutDlg_CorrectionSettings164(CLocalizationManager& context);
+void ReLayOutDlg_ColorReproductionSettings211(CLocalizationManager& context);
+void ReLayOutDlg_ColorCorrection438(CLocalizationManager& context);
+
+// ICM dialogs.
+void ReLayOutDlg_IcmSettings868(CLocalizationManager& context);
+void ReLayOutDlg_IcmSettings947(CLocalizationManager& context);
+
+// Watermark editor.
+void ReLayOutDlg_WatermarkEditor61353(CLocalizationManager& context);
+
+// Custom Color Adjustment dialog.
+void ReLayOutDlg_CustomColorAdjustment168(CLocalizationManager& context);
+
+// Custom Print Quality dialog.
+void ReLayOutDlg_CustomPrintQuality1157(CLocalizationManager& context);

@@ -34,4 +34,9 @@ set(QZ_RELAYOUT_SOURCES
   relayout/dialogs/FinishingOptionDialogs.cpp
   # Job storage, notification and quick print dialogs.
   relayout/dialogs/JobStorageDialogs.cpp
+  relayout/dialogs/ColourCorrection.cpp
+  relayout/dialogs/IcmSettings.cpp
+  relayout/dialogs/WatermarkEditor.cpp
+  relayout/dialogs/CustomColorAdjustment.cpp
+  relayout/dialogs/CustomPrintQuality.cpp
 )
