@@ -328,23 +328,30 @@ bool Overlap(const RECT& a, const RECT& b) {
     return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
 }
 
-TEST_F(Templates, EveryTemplateCreatesWithItsControlsInsideAndApart) {
-    INITCOMMONCONTROLSEX icc{sizeof icc, ICC_WIN95_CLASSES | ICC_USEREX_CLASSES | ICC_STANDARD_CLASSES};
-    ASSERT_TRUE(InitCommonControlsEx(&icc));
-    HWND sheet = CreateWindowExW(0, L"STATIC", L"sheet", WS_POPUP, 0, 0, 900, 800, nullptr, nullptr, nullptr, nullptr);
-    ASSERT_NE(sheet, nullptr);
-    const auto start = std::chrono::steady_clock::now();
+// Creates each template of `work` on the calling thread, as the host does (a
+// page inside a parent window), and checks its controls; returns what is wrong.
+struct Work {
+    std::vector<const Template*> templates;
+    std::vector<std::string> faults;
     int created = 0;
-    for (const Template& t : All()) {
+};
+
+void Fault(Work& w, const std::string& s) { w.faults.push_back(s); }
+
+DWORD WINAPI CreateAndCheck(void* param) {
+    Work& w = *static_cast<Work*>(param);
+    HWND sheet = CreateWindowExW(0, L"STATIC", L"sheet", WS_POPUP, 0, 0, 900, 800, nullptr, nullptr, nullptr, nullptr);
+    for (const Template* tp : w.templates) {
+        const Template& t = *tp;
         const std::string where = "template " + std::to_string(t.id) + "/" + std::to_string(t.language);
         const bool child = (t.style & WS_CHILD) != 0;
         HWND dlg = CreateDialogIndirectParamW(qz::Module(), static_cast<LPCDLGTEMPLATEW>(t.data),
                                               child ? sheet : nullptr, Proc, 0);
         if (dlg == nullptr) {
-            ADD_FAILURE() << where << " does not create: " << GetLastError();
+            Fault(w, where + " does not create: " + std::to_string(GetLastError()));
             continue;
         }
-        ++created;
+        ++w.created;
         RECT client;
         GetClientRect(dlg, &client);
         // The child windows in creation order (one call), matched with the template's items.
@@ -374,21 +381,24 @@ TEST_F(Templates, EveryTemplateCreatesWithItsControlsInsideAndApart) {
             MapWindowPoints(nullptr, dlg, reinterpret_cast<POINT*>(&p.r), 2);
             placed.push_back(p);
         }
+        if (placed.size() != t.items.size())
+            Fault(w, where + ": " + std::to_string(placed.size()) + " controls for " + std::to_string(t.items.size()) + " items");
         for (size_t k = 0; k < placed.size() && k < t.items.size(); ++k) {
             const qzdlg::Item& i = t.items[k];
-            EXPECT_EQ(static_cast<WORD>(placed[k].id), static_cast<WORD>(i.id)) << where << " item " << k;
-            EXPECT_EQ(_wcsicmp(placed[k].cls.c_str(), i.windowClass.c_str()), 0)
-                << where << " control " << i.id << ": " << Narrow(placed[k].cls);
+            if (static_cast<WORD>(placed[k].id) != static_cast<WORD>(i.id) ||
+                _wcsicmp(placed[k].cls.c_str(), i.windowClass.c_str()) != 0)
+                Fault(w, where + ": item " + std::to_string(k) + " created as " + std::to_string(placed[k].id) + " " +
+                             Narrow(placed[k].cls));
         }
-        EXPECT_EQ(placed.size(), t.items.size()) << where;
         for (const Placed& p : placed)
-            EXPECT_TRUE(Contains(client, p.r)) << where << ": control " << p.id << " outside the client area";
+            if (!Contains(client, p.r)) Fault(w, where + ": control " + std::to_string(p.id) + " outside the client area");
         for (size_t a = 0; a < placed.size(); ++a)
             for (size_t b = a + 1; b < placed.size(); ++b) {
                 const Placed &p = placed[a], &q = placed[b];
                 if (!Overlap(p.r, q.r)) continue;
                 const bool framed = (Frames(p) && Contains(p.r, q.r)) || (Frames(q) && Contains(q.r, p.r));
-                EXPECT_TRUE(framed) << where << ": controls " << p.id << " and " << q.id << " overlap";
+                if (!framed)
+                    Fault(w, where + ": controls " + std::to_string(p.id) + " and " + std::to_string(q.id) + " overlap");
             }
         // An up-down control stands beside an edit box.
         for (const Placed& p : placed) {
@@ -397,16 +407,37 @@ TEST_F(Templates, EveryTemplateCreatesWithItsControlsInsideAndApart) {
             for (const Placed& q : placed)
                 if (q.cls == L"Edit" && std::abs(q.r.right - p.r.left) <= 3 && q.r.top < p.r.bottom && p.r.top < q.r.bottom)
                     beside = true;
-            EXPECT_TRUE(beside) << where << ": up-down " << p.id << " has no edit box beside it";
+            if (!beside) Fault(w, where + ": up-down " + std::to_string(p.id) + " has no edit box beside it");
         }
         DestroyWindow(dlg);
     }
+    DestroyWindow(sheet);
+    return 0;
+}
+
+TEST_F(Templates, EveryTemplateCreatesWithItsControlsInsideAndApart) {
+    INITCOMMONCONTROLSEX icc{sizeof icc, ICC_WIN95_CLASSES | ICC_USEREX_CLASSES | ICC_STANDARD_CLASSES};
+    ASSERT_TRUE(InitCommonControlsEx(&icc));
+    // Windows belong to the thread that creates them: eight threads share the
+    // work, which under Wine is mostly waiting for its server.
+    const int kThreads = 8;
+    std::vector<Work> work(kThreads);
+    for (size_t i = 0; i < All().size(); ++i) work[i % kThreads].templates.push_back(&All()[i]);
+    const auto start = std::chrono::steady_clock::now();
+    std::vector<HANDLE> threads;
+    for (Work& w : work) threads.push_back(CreateThread(nullptr, 0, CreateAndCheck, &w, 0, nullptr));
+    WaitForMultipleObjects(static_cast<DWORD>(threads.size()), threads.data(), TRUE, INFINITE);
+    for (HANDLE h : threads) CloseHandle(h);
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    int created = 0;
+    for (const Work& w : work) {
+        created += w.created;
+        for (const std::string& f : w.faults) ADD_FAILURE() << f;
+    }
     EXPECT_EQ(created, 554);
-    // About 7 s on an idle machine; the bound leaves room for a loaded one.
+    // A few seconds on an idle machine; the bound leaves room for a loaded one.
     EXPECT_LT(seconds, 50.0);
     std::printf("created %d templates in %.2f s\n", created, seconds);
-    DestroyWindow(sheet);
 }
 
 }  // namespace
