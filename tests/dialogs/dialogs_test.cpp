@@ -256,7 +256,14 @@ TEST_F(Templates, ControlsThatTheirTemplatesDoNotHaveAreAbsent) {
         for (int tid : a.templates)
             for (const Template* t : ById(tid))
                 for (int id : a.ids) EXPECT_EQ(ItemOf(*t, id), nullptr) << a.what << ": " << tid << " has " << id;
-    for (const Template& t : All()) EXPECT_EQ(ItemOf(t, 11080), nullptr) << "template " << t.id << " has control 11080";
+    for (const Template& t : All()) {
+        EXPECT_EQ(ItemOf(t, 11080), nullptr) << "template " << t.id << " has control 11080";
+        // OK and Cancel of a page are the property sheet's own.
+        if (t.style & WS_CHILD) {
+            EXPECT_EQ(ItemOf(t, 1), nullptr) << "page " << t.id << " has OK";
+            EXPECT_EQ(ItemOf(t, 2), nullptr) << "page " << t.id << " has Cancel";
+        }
+    }
 }
 
 TEST_F(Templates, NamedControlsHaveTheClassTheirStepsNeed) {
