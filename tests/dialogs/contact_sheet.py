@@ -3,7 +3,7 @@
 
     contact_sheet.py BUILD_DIR OUT.png [ID[:LANGUAGE] ...] [--columns N]
 
-The templates are created under Wine by BUILD_DIR/bin/dialog_render.exe (a
+Without a language a template's first one is drawn. The templates are created under Wine by BUILD_DIR/bin/dialog_render.exe (a
 page inside a parent window, as the host creates it), which writes down each
 control's class, style, rectangle and text; this script draws them in the
 classic look: push buttons, check boxes, radio buttons, group frames, edit
@@ -47,7 +47,9 @@ def render(build, outdir, items):
     exe = os.path.join(build, "bin", "dialog_render.exe")
     winout = "Z:" + outdir.replace("/", "\\")
     cmd = ["bash", os.path.join(top, "tools", "wine-run.sh"), "--prefix-root", os.path.join(build, "wine"), exe, winout]
-    subprocess.run(cmd + items, check=True)
+    done = subprocess.run(cmd + items, stdout=subprocess.PIPE, text=True)
+    # "ID LANGUAGE" for each template it could create
+    return [tuple(int(v) for v in line.split()) for line in done.stdout.splitlines() if line.strip()]
 
 
 def read(path):
@@ -191,13 +193,14 @@ def main():
     a = ap.parse_args()
     items = a.items or DEFAULT
     with tempfile.TemporaryDirectory() as tmp:
-        render(os.path.abspath(a.build), tmp, items)
+        found = render(os.path.abspath(a.build), tmp, items)
         tiles = []
-        for item in items:
-            tid, _, lang = item.partition(":")
-            lang = int(lang or 1033)
-            dlg, controls = read(os.path.join(tmp, "%s_%d.txt" % (tid, lang)))
-            tiles.append(draw_dialog(dlg, controls, "%s  %s  %d controls" % (tid, FORMS.get(lang, lang), len(controls))))
+        for tid, lang in found:
+            path = os.path.join(tmp, "%d_%d.txt" % (tid, lang))
+            if not os.path.exists(path):
+                continue
+            dlg, controls = read(path)
+            tiles.append(draw_dialog(dlg, controls, "%d  %s  %d controls" % (tid, FORMS.get(lang, lang), len(controls))))
     cols = max(1, min(a.columns, len(tiles)))
     rows = [tiles[i:i + cols] for i in range(0, len(tiles), cols)]
     width = max(sum(t.width for t in r) + 12 * (len(r) + 1) for r in rows)

@@ -3,7 +3,7 @@
 //
 //   dialog_render.exe OUTDIR ID[:LANGUAGE]...
 //
-// Each template is created as the host creates it (a page inside a parent
+// Without a language, the template's first one. Each template is created as the host creates it (a page inside a parent
 // window); OUTDIR/ID_LANGUAGE.txt gets the window's size, client origin, style
 // and caption, then one line per control: id, class, style, rectangle in
 // pixels relative to the window, text.
@@ -36,8 +36,18 @@ int main(int argc, char** argv) {
     for (int a = 2; a < argc; ++a) {
         std::string arg = argv[a];
         int id = std::atoi(arg.c_str());
-        int language = 1033;
+        int language = -1;
         if (arg.find(':') != std::string::npos) language = std::atoi(arg.substr(arg.find(':') + 1).c_str());
+        if (language < 0) {  // the template's first language
+            EnumResourceLanguagesW(
+                module, MAKEINTRESOURCEW(5), MAKEINTRESOURCEW(id),
+                [](HMODULE, LPCWSTR, LPCWSTR, WORD lang, LONG_PTR p) -> BOOL {
+                    *reinterpret_cast<int*>(p) = lang;
+                    return FALSE;
+                },
+                reinterpret_cast<LONG_PTR>(&language));
+        }
+        std::printf("%d %d\n", id, language);
         HRSRC res = FindResourceExW(module, MAKEINTRESOURCEW(5), MAKEINTRESOURCEW(id), static_cast<WORD>(language));
         if (!res) {
             std::fprintf(stderr, "no template %d under %d\n", id, language);
