@@ -71,6 +71,26 @@ const ClassOf kClasses[] = {
 #include "ControlClasses.inc"
 };
 
+struct Hidden {
+    int id, control;
+};
+const Hidden kHidden[] = {
+#include "HiddenControls.inc"
+};
+
+struct Shared {
+    int id, a, b;
+};
+const Shared kShared[] = {
+#include "SharedPlaces.inc"
+};
+
+bool SharePlace(int id, int a, int b) {
+    for (const Shared& s : kShared)
+        if (s.id == id && ((s.a == a && s.b == b) || (s.a == b && s.b == a))) return true;
+    return false;
+}
+
 struct Form {
     const char* name;
     const wchar_t* face;
@@ -283,6 +303,26 @@ TEST_F(Templates, NamedControlsHaveTheClassTheirStepsNeed) {
             }
 }
 
+TEST_F(Templates, AlternatesAreHiddenAndShareTheirPlace) {
+    for (const Hidden& h : kHidden)
+        for (const Template* t : ById(h.id)) {
+            const qzdlg::Item* i = ItemOf(*t, h.control);
+            if (i == nullptr) {
+                ADD_FAILURE() << "template " << h.id << " has no control " << h.control;
+                continue;
+            }
+            EXPECT_FALSE(i->style & WS_VISIBLE) << "template " << h.id << " control " << h.control;
+        }
+    for (const Shared& s : kShared)
+        for (const Template* t : ById(s.id)) {
+            const qzdlg::Item* a = ItemOf(*t, s.a);
+            const qzdlg::Item* b = ItemOf(*t, s.b);
+            ASSERT_TRUE(a && b) << "template " << s.id;
+            EXPECT_EQ(a->x, b->x) << "template " << s.id << ": " << s.a << " and " << s.b;
+            EXPECT_EQ(a->y, b->y) << "template " << s.id << ": " << s.a << " and " << s.b;
+        }
+}
+
 TEST_F(Templates, QuickPrintTemplate11181IsTwoTemplates) {
     const Template* frame = Find(11181, 1033);
     const Template* icons = Find(11181, 1042);
@@ -404,7 +444,7 @@ DWORD WINAPI CreateAndCheck(void* param) {
                 const Placed &p = placed[a], &q = placed[b];
                 if (!Overlap(p.r, q.r)) continue;
                 const bool framed = (Frames(p) && Contains(p.r, q.r)) || (Frames(q) && Contains(q.r, p.r));
-                if (!framed)
+                if (!framed && !SharePlace(t.id, p.id, q.id))
                     Fault(w, where + ": controls " + std::to_string(p.id) + " and " + std::to_string(q.id) + " overlap");
             }
         // An up-down control stands beside an edit box.

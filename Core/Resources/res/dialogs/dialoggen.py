@@ -20,8 +20,10 @@ Description format (one statement a line; a line starting with '#' is a comment)
                                   nocontrolparent, plain (a DIALOG, not DIALOGEX)
     forms ID FORM[@TAG] [WxH], ...  the templates: id, form, language tag when
                                   not the form's own, size when not the family's
-    ID CLASS STYLE X Y W H "TEXT" [only ID...]
-                                  a control; 'only' limits it to some templates
+    ID CLASS STYLE[+hidden] X Y W H "TEXT" [only ID...]
+                                  a control; '+hidden' creates it invisible
+                                  (an alternate that the host shows in place of
+                                  another), 'only' limits it to some templates
 
 Usage: dialoggen.py --out DIR [--check]
 """
@@ -139,6 +141,9 @@ def parse(path):
             if not m:
                 raise Fault('%s: cannot read %r' % (where, line))
             cls, style = m.group(2), m.group(3)
+            style, *modifiers = style.split('+')
+            if any(mod != 'hidden' for mod in modifiers):
+                raise Fault('%s: unknown style modifier in %r' % (where, line))
             if cls not in CLASSES or style not in STYLES:
                 raise Fault('%s: unknown class or style in %r' % (where, line))
             owner = STYLES[style][0]
@@ -148,7 +153,7 @@ def parse(path):
             if any(not (32 <= ord(ch) < 127) for ch in text):
                 raise Fault(where + ': control texts are ASCII')
             fam['controls'].append(dict(
-                id=int(m.group(1)), cls=cls, style=style,
+                id=int(m.group(1)), cls=cls, style=style, hidden='hidden' in modifiers,
                 rect=tuple(int(m.group(i)) for i in range(4, 8)), text=text,
                 only=set(int(v) for v in m.group(9).split()) if m.group(9) else None))
     if fam:
@@ -198,8 +203,9 @@ def template(fam, form):
             left = x * w // fw
             right = (x + cw) * w // fw
             x, cw = left, right - left
+        flags = STYLES[c['style']][1] + (' | NOT WS_VISIBLE' if c['hidden'] else '')
         out.append('    CONTROL "%s", %d, "%s", %s, %d, %d, %d, %d' % (
-            rc_text(c['text']), c['id'], c['cls'], STYLES[c['style']][1], x, y, cw, ch))
+            rc_text(c['text']), c['id'], c['cls'], flags, x, y, cw, ch))
     out.append('END')
     return '\n'.join(out)
 
