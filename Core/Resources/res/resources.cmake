@@ -7,6 +7,7 @@ set(QZ_GENERATED_RES_DEPENDS "")
 
 include(${CMAKE_CURRENT_LIST_DIR}/images/images.cmake OPTIONAL)
 include(${CMAKE_CURRENT_LIST_DIR}/strings/strings.cmake OPTIONAL)
+include(${CMAKE_CURRENT_LIST_DIR}/dialogs/dialogs.cmake OPTIONAL)
 
 target_include_directories(QZRC6399 PRIVATE ${QZ_GENERATED_RES})
 if(QZ_GENERATED_RES_DEPENDS)
