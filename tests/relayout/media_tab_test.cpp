@@ -16,6 +16,7 @@
 #include "FakeHost.h"
 #include "RoutineCalls.h"
 #include "TableCheck.h"
+#include "WindowsCalls.h"
 
 namespace {
 
@@ -70,6 +71,7 @@ TEST(MediaTab, EveryRowOfEveryTable) {
     layout.ids = tablecheck::ControlIdsOf(kRows);
     layout.combos = {61117, 61124};
     tablecheck::Page page(layout);
+    windowscalls::Record();
 
     std::vector<unsigned> codes = tablecheck::CodesOf(kRows);
     for (unsigned c : {9u, 13u, 41u, 0x040Du, 0x0429u, 0x0C0Au, 0x080Au, 0x040Bu, 0x0406u}) codes.push_back(c);
@@ -136,7 +138,13 @@ TEST(MediaTab, EveryRowOfEveryTable) {
                         return false;
                     };
                     const std::string what = Describe(d, table, code, rec);
+                    windowscalls::Clear();
                     if (!page.Check(d.templateId, host, model, words, what)) return;
+                    // The context's fill asks for the OS version once; the
+                    // 61100 Spanish rows ask again where they test it.
+                    ASSERT_EQ(windowscalls::Count(windowscalls::Fn::GetVersionExA),
+                              1 + windowscalls::Occurrences(words, "IsVistaOrLater"))
+                        << what;
 
                     // The 61200 routines ask for the option record at their
                     // start, whatever the code; the strings language is asked

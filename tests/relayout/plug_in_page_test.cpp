@@ -13,6 +13,7 @@
 #include "FakeHost.h"
 #include "RoutineCalls.h"
 #include "TableCheck.h"
+#include "WindowsCalls.h"
 
 namespace {
 
@@ -48,6 +49,7 @@ TEST(PlugInPage, EveryRowOfBothTables) {
     layout.combos = {5430};
     layout.child = true;
     tablecheck::Page page(layout);
+    windowscalls::Record();
 
     std::vector<unsigned> codes = tablecheck::CodesOf(kRows);
     for (unsigned c : {3u, 13u, 41u, 0x040Du, 0x0C0Cu, 0x040Cu, 0x0407u, 0x0415u}) codes.push_back(c);
@@ -81,7 +83,20 @@ TEST(PlugInPage, EveryRowOfBothTables) {
                     ADD_FAILURE() << "unknown condition: " << p;
                     return false;
                 };
+                windowscalls::Clear();
                 if (!page.Check(4400, host, model, words, Describe(c))) return;
+                // The OS flag is the context's (asked once by the fill); each
+                // drop width is SendMessageA to the combo box the page has.
+                ASSERT_EQ(windowscalls::Count(windowscalls::Fn::GetVersionExA), 1) << Describe(c);
+                int drops = 0;
+                for (const windowscalls::Call& call : windowscalls::Calls()) {
+                    if (call.fn == windowscalls::Fn::GetVersionExA) continue;
+                    ASSERT_TRUE(call.fn == windowscalls::Fn::SendMessageA && call.control == 5430 &&
+                                call.message == CB_SETDROPPEDWIDTH)
+                        << Describe(c);
+                    ++drops;
+                }
+                ASSERT_EQ(drops, windowscalls::Occurrences(words, "drop width")) << Describe(c);
                 // The strings language is asked of the driver context only
                 // where a row tests the override and its byte is set.
                 const fake::Calls expected =

@@ -13,6 +13,7 @@
 #include "FakeHost.h"
 #include "RoutineCalls.h"
 #include "TableCheck.h"
+#include "WindowsCalls.h"
 
 namespace {
 
@@ -49,6 +50,7 @@ TEST(PosterAndGutter, PrefixAndEveryRowOfEveryTable) {
         for (int id : tablecheck::ControlIdsOf(d.rows)) layout.ids.insert(id);
     }
     tablecheck::Page page(layout);
+    windowscalls::Record();
 
     for (const Dialog& d : dialogs) {
         std::vector<unsigned> codes = tablecheck::CodesOf(d.rows);
@@ -77,7 +79,14 @@ TEST(PosterAndGutter, PrefixAndEveryRowOfEveryTable) {
                 };
                 const std::string what = std::to_string(d.templateId) + " variant flag " + flags + " code " +
                                          std::to_string(code);
-                if (!page.Check(d.templateId, host, model, prefix + ". " + RowOf(d, table, code), what)) return;
+                const std::string words = prefix + ". " + RowOf(d, table, code);
+                windowscalls::Clear();
+                if (!page.Check(d.templateId, host, model, words, what)) return;
+                // The context's fill asks for the OS version once; the poster
+                // prefix asks again itself rather than reading the OS flag.
+                ASSERT_EQ(windowscalls::Count(windowscalls::Fn::GetVersionExA),
+                          1 + windowscalls::Occurrences(words, "IsVistaOrLater"))
+                    << what;
                 ASSERT_EQ(tablecheck::RoutineCalls(host), fake::Calls{}) << what << ": " << fake::ToString(host.calls());
             }
         }

@@ -76,13 +76,16 @@ qz_add_relayout_test(relayout_advanced_page SOURCES ${CMAKE_CURRENT_LIST_DIR}/ad
 # Plug-in page, Paper Sizes, Poster Settings and Gutter: their rows test the
 # OS flag, which the Windows XP prefix clears.
 qz_add_relayout_test(relayout_plug_in_page SOURCES ${CMAKE_CURRENT_LIST_DIR}/plug_in_page_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/WindowsCalls.cpp
   LINK qz_row_model RUNS default winxp64)
 qz_add_relayout_test(relayout_paper_sizes SOURCES ${CMAKE_CURRENT_LIST_DIR}/paper_sizes_test.cpp
   LINK qz_row_model RUNS default winxp64)
 qz_add_relayout_test(relayout_poster_gutter SOURCES ${CMAKE_CURRENT_LIST_DIR}/poster_gutter_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/WindowsCalls.cpp
   LINK qz_row_model RUNS default winxp64)
 # The Media tab dialogs: their rows test the OS flag.
 qz_add_relayout_test(relayout_media_tab SOURCES ${CMAKE_CURRENT_LIST_DIR}/media_tab_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/WindowsCalls.cpp
   LINK qz_row_model RUNS default winxp64)
 include(${CMAKE_CURRENT_LIST_DIR}/font_and_screen.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/secondary_dialogs.cmake)
