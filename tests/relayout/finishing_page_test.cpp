@@ -15,6 +15,7 @@
 #include "FakeHost.h"
 #include "PageCases.h"
 #include "TableCheck.h"
+#include "WindowsCalls.h"
 
 namespace {
 
@@ -35,6 +36,7 @@ void RunCases(tablecheck::Page& page, const std::vector<unsigned>& codes, const 
               std::size_t ntables) {
     const tablecheck::Environment env = tablecheck::ReadEnvironment();
     rowmodel::Model model;
+    windowscalls::Record();
     const unsigned ids[] = {1073, 11152, 11200};
     int n = 0;
     for (std::size_t t = 0; t < ntables; ++t) {
@@ -45,11 +47,20 @@ void RunCases(tablecheck::Page& page, const std::vector<unsigned>& codes, const 
                 pagecases::Configure(host, table, code, h);
                 int asks = 0;
                 pagecases::SetPredicate(model, env, code, h, asks);
+                // The system language is asked each time a row reaches its
+                // test, and nowhere else.
+                int systemAsks = 0;
+                model.predicate = [tested = model.predicate, &systemAsks](const std::string& p) {
+                    if (p.rfind("the system default language is ", 0) == 0) ++systemAsks;
+                    return tested(p);
+                };
+                windowscalls::Clear();
                 const unsigned id = ids[n++ % 3];
                 const std::string what = pagecases::Describe(table, code, h) + " template " + std::to_string(id);
                 if (!page.Check(id, host, model, pagecases::WordsFor(kRows, table, code), what)) return;
                 // No table asks the host anything.
                 EXPECT_EQ(pagecases::TableCalls(host), fake::Calls()) << what;
+                EXPECT_EQ(windowscalls::Count(windowscalls::Fn::GetSystemDefaultLangID), systemAsks) << what;
                 if (::testing::Test::HasFailure()) return;
             }
         }

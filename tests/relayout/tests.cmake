@@ -69,6 +69,7 @@ target_link_libraries(qz_page_cases PUBLIC qz_row_model)
 qz_add_relayout_test(relayout_layout_page SOURCES ${CMAKE_CURRENT_LIST_DIR}/layout_page_test.cpp
                      LINK qz_page_cases RUNS default winxp64 dpi120)
 qz_add_relayout_test(relayout_finishing_page SOURCES ${CMAKE_CURRENT_LIST_DIR}/finishing_page_test.cpp
+                     ${CMAKE_CURRENT_LIST_DIR}/WindowsCalls.cpp
                      LINK qz_page_cases
                      RUNS default winxp64 dpi120 winxp64+dpi120 default.ja_JP default.ko_KR default.th_TH)
 qz_add_relayout_test(relayout_advanced_page SOURCES ${CMAKE_CURRENT_LIST_DIR}/advanced_page_test.cpp
