@@ -13,6 +13,7 @@
 
 #include "FakeHost.h"
 #include "TableCheck.h"
+#include "WindowsCalls.h"
 
 namespace {
 
@@ -51,6 +52,7 @@ TEST(UserSettings, EveryRowOfEveryTable) {
     layout.ids = tablecheck::ControlIdsOf(kRows);
     layout.ids.insert({1, 2});
     tablecheck::Page page(layout);
+    windowscalls::Record();
     for (unsigned templateId : {203u, 311u}) {
         for (const char* flag : {"", "A", "B"}) {
             for (unsigned code : Codes()) {
@@ -84,7 +86,14 @@ TEST(UserSettings, EveryRowOfEveryTable) {
                     // 311 has one table for every call.
                     const std::string table = templateId == 311 ? "311" : std::string("203") + flag;
                     const char* row = tablecheck::RowFor(kRows, table, code);
+                    windowscalls::Clear();
                     if (!page.Check(templateId, host, model, row != nullptr ? row : "", Describe(c))) return;
+
+                    // The system default language is asked where a row tests
+                    // it (the Japanese rows of 203), and nowhere else.
+                    ASSERT_EQ(windowscalls::Count(windowscalls::Fn::GetSystemDefaultLangID),
+                              windowscalls::Occurrences(row != nullptr ? row : "", "the system default language"))
+                        << Describe(c);
 
                     // Only the 203 default table's Romanian and Swedish rows ask the
                     // host for its strings language, and only with the override byte
