@@ -103,4 +103,48 @@ int CheckEveryRow(const Family& family) {
     return page.cases();
 }
 
+void CheckHandCases(const Family& family, const std::vector<HandCase>& cases) {
+    const tablecheck::Environment env = tablecheck::ReadEnvironment();
+    tablecheck::Layout layout;
+    layout.ids = tablecheck::ControlIdsOf(family.rows);
+    layout.ids.insert(family.extraIds.begin(), family.extraIds.end());
+    layout.combos = family.combos;
+    layout.comboWidth = 40;
+    tablecheck::Page page(layout);
+    for (const HandCase& h : cases) {
+        if (h.osFlag != -1 && h.osFlag != static_cast<int>(env.osFlag)) continue;
+        const Dialog* dialog = nullptr;
+        for (const Dialog& d : family.dialogs) {
+            if (d.templateId == h.templateId) dialog = &d;
+        }
+        ASSERT_NE(dialog, nullptr) << h.templateId;
+        const std::string f = h.flag;
+        const bool hasTable = f.empty() || (f == "A" ? dialog->variantA : dialog->variantB);
+        const char* row = tablecheck::RowFor(family.rows, hasTable ? dialog->table + f : dialog->table, h.code);
+        fake::FakeHost host;
+        host.layoutLanguageCode = h.code;
+        host.variantA = f == "A";
+        host.variantB = f == "B";
+        rowmodel::Model model;
+        model.wholeCode = h.code;
+        model.sharedSteps = family.sharedSteps;
+        model.predicate = [&env](const std::string& p) -> bool {
+            if (p == "the OS flag is set") return env.osFlag;
+            ADD_FAILURE() << "unknown condition: " << p;
+            return false;
+        };
+        const std::string what = "dialog " + std::to_string(h.templateId) + (f.empty() ? "" : " variant " + f + " flag") +
+                                 " code " + std::to_string(h.code) + " (by hand)";
+        if (!page.Check(h.templateId, host,
+                        [&](rowmodel::Geometry& g) {
+                            const rowmodel::Geometry start = g;
+                            if (!h.only) model.Apply(row != nullptr ? row : "", g);
+                            handcases::Overlay(start, h.edges, g);
+                        },
+                        what)) {
+            return;
+        }
+    }
+}
+
 }  // namespace familycheck
