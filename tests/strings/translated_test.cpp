@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -340,6 +341,10 @@ TEST(TranslatedTables, MultiLineTexts) {
         std::sort(multi.begin(), multi.end());
         EXPECT_EQ(multi, Ids(l.info->multiLine));
         total += static_cast<int>(multi.size());
+        std::set<unsigned> ids;
+        for (const strtab::Entry& e : l.table.entries) ids.insert(e.id);
+        std::printf("%s: %zu entries, %zu ids, %zu multi-line texts\n", Name(l).c_str(), l.table.entries.size(),
+                    ids.size(), multi.size());
     }
     if (all) {
         EXPECT_EQ(total, 112);
