@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "HandCases.h"
 #include "RowModel.h"
 #include "TableCheck.h"
 
@@ -35,5 +36,19 @@ struct Family {
 // it has no table for (then only for the codes its own table has rows for:
 // the flag must change nothing), over every code. Returns the case count.
 int CheckEveryRow(const Family& family);
+
+// One case worked out by hand: `only` means that every control not named
+// keeps its place; otherwise the unnamed ones follow the row model.
+struct HandCase {
+    unsigned templateId;
+    const char* flag;  // "", "A", "B": the variant flag the host answers
+    unsigned code;
+    int osFlag;  // -1: either; else the case needs this OS flag
+    bool only;
+    std::vector<handcases::Edges> edges;
+};
+
+// Runs the hand cases on the family's page.
+void CheckHandCases(const Family& family, const std::vector<HandCase>& cases);
 
 }  // namespace familycheck

@@ -14,6 +14,7 @@
 
 #include "ChangesModel.h"
 #include "FakeHost.h"
+#include "HandCases.h"
 #include "TableCheck.h"
 
 namespace {
@@ -169,6 +170,97 @@ TEST(AdministratorSettings, ControlsThatAlwaysMoveTogether) {
                 }
     }
     std::printf("%d rows and branches\n", rows);
+}
+
+// The dialog's edge cases, worked out by hand from its prose. `only`: every
+// control not named keeps its place; otherwise the unnamed ones follow the
+// row model.
+TEST(AdministratorSettings, EdgeCasesWorkedOutByHand) {
+    const tablecheck::Environment env = tablecheck::ReadEnvironment();
+    struct Hand {
+        const char* table;
+        unsigned code;
+        Override override;
+        int osFlag;       // -1: either; else the case needs this OS flag
+        bool bothFlags;   // variant A and B both answered set
+        bool only;
+        std::vector<handcases::Edges> edges;
+    };
+    const Override off = Override::Off, same = Override::SameLanguage, other = Override::OtherLanguage;
+    const Hand hands[] = {
+        // English: the heading narrows, 5149 and 1017 (not in 312) move down.
+        {"default", 9, off, -1, false, true, {{1338, 0, 0, -55, 0}, {5149, 0, 20, 0, 20}, {1017, 0, 20, 0, 20}}},
+        // No row: nothing in the default and variant-A tables, the fallback row in B.
+        {"default", 0x1FF, off, -1, false, true, {}},
+        {"A", 0x1FF, off, -1, false, true, {}},
+        {"A", 4, off, -1, false, true, {}},
+        {"B", 0x1FF, off, -1, false, true, {{5151, 0, 0, 0, 2}, {5149, 0, 0, 0, 2}}},
+        {"B", 0, off, -1, false, true, {{5151, 0, 0, 0, 2}, {5149, 0, 0, 0, 2}}},
+        // Bulgarian and Slovak: nothing with variant A, only the fallback with B.
+        {"A", 2, off, -1, false, true, {}},
+        {"A", 27, off, -1, false, true, {}},
+        {"B", 2, off, -1, false, true, {{5151, 0, 0, 0, 2}, {5149, 0, 0, 0, 2}}},
+        {"B", 27, off, -1, false, true, {{5151, 0, 0, 0, 2}, {5149, 0, 0, 0, 2}}},
+        // Variant A wins over B.
+        {"A", 0x1FF, off, -1, true, true, {}},
+        {"A", 9, off, -1, true, false, {{5151, 0, 0, 0, 2}, {5149, 0, 20, 0, 22}}},
+        // French endings: with the OS flag and without, on top of the (0, 10)
+        // that 5149 and 1017 already moved.
+        {"default", 3084, off, 1, false, false,
+         {{1921, 0, 22, 0, 32}, {5149, 0, 35, 0, 35}, {1017, 0, 35, 60, 35}, {1922, 0, 30, 0, 30}}},
+        {"default", 12, off, 1, false, false,
+         {{1921, 0, 22, 0, 32}, {5149, 0, 35, 0, 35}, {1017, 0, 35, 60, 35}, {1922, 0, 30, 0, 30}}},
+        {"default", 3084, off, 0, false, false,
+         {{1921, 0, 20, 0, 20}, {5149, 0, 20, 0, 20}, {1017, 0, 20, 60, 20}, {1922, 0, 20, 0, 20}}},
+        {"default", 1036, off, 0, false, false,
+         {{1921, 0, 20, 0, 20}, {5149, 0, 20, 0, 20}, {1017, 0, 20, 60, 20}, {1922, 0, 20, 0, 20}}},
+        // Portuguese: 1046 and 2070 take different versions.
+        {"default", 1046, off, -1, false, false, {{1903, 0, 0, 60, 0}, {1904, 50, 0, 110, 0}, {1061, 50, 0, 90, 0}}},
+        {"default", 2070, off, -1, false, false, {{1903, 0, 0, 90, 0}, {1904, 90, 0, 150, 0}, {1061, 90, 0, 130, 0}}},
+        // Polish: 1921 widens by 40 only when the host's strings language differs.
+        {"default", 1045, other, -1, false, false, {{1921, 0, 0, 40, 0}}},
+        {"default", 21, other, -1, false, false, {{1921, 0, 0, 40, 0}}},
+        {"default", 1045, same, -1, false, false, {{1921, 0, 0, 0, 0}}},
+        {"default", 21, same, -1, false, false, {{1921, 0, 0, 0, 0}}},
+        {"default", 1045, off, -1, false, false, {{1921, 0, 0, 0, 0}}},
+        {"A", 1045, other, -1, false, false, {{1921, 0, 0, 0, 0}}},
+        {"B", 1045, other, -1, false, false, {{1921, 0, 0, 0, 0}}},
+        // Turkish widens 1909 by 150 instead of making it taller, in all three tables.
+        {"default", 31, off, -1, false, false, {{1909, 0, 0, 150, 0}}},
+        {"A", 31, off, -1, false, false, {{1909, 0, 0, 150, 0}}},
+        {"B", 31, off, -1, false, false, {{1909, 0, 0, 150, 0}}},
+        // Right to left: labels widen to the left; 1900 narrows from the left.
+        {"default", 1, off, -1, false, true,
+         {{1909, 0, 0, 0, 10}, {1016, 0, 10, 0, 10}, {1903, -30, 0, 0, 0}, {1904, -50, 0, 0, 0}}},
+        {"default", 13, off, -1, false, true,
+         {{1900, 20, 0, 0, 0}, {1338, -20, 0, 0, 0}, {1909, 0, 0, 0, 10}, {1016, 0, 10, 0, 10},
+          {1904, -30, 0, 0, 0}, {5263, 0, 0, 0, 10}, {5262, 0, 10, 0, 10}, {5261, -10, 10, 0, 10}}},
+    };
+    tablecheck::Layout layout;
+    layout.ids = tablecheck::ControlIdsOf(kRows);
+    tablecheck::Page page(layout);
+    for (const Hand& h : hands) {
+        if (h.osFlag != -1 && h.osFlag != static_cast<int>(env.osFlag)) continue;
+        const Case c{h.table, h.code, h.override, env.osFlag};
+        fake::FakeHost host;
+        host.layoutLanguageCode = h.code;
+        host.variantA = c.table == "A";
+        host.variantB = c.table == "B" || h.bothFlags;
+        if (h.override != Override::Off) {
+            host.SetLanguageOverride(9);
+            host.languageCode = static_cast<std::uint16_t>(h.override == Override::SameLanguage ? h.code : h.code ^ 0x400u);
+        }
+        const std::string what = Describe(c) + (h.bothFlags ? " (both variant flags)" : "");
+        if (!page.Check(312, host,
+                        [&](rowmodel::Geometry& g) {
+                            const rowmodel::Geometry start = g;
+                            if (!h.only) Expect(c, g);
+                            handcases::Overlay(start, h.edges, g);
+                        },
+                        what)) {
+            return;
+        }
+    }
 }
 
 }  // namespace

@@ -18,8 +18,8 @@ const tablecheck::RowText kRows[] = {
 #include "InformationDialogsRows.inc"
 };
 
-TEST(InformationDialogs, EveryRowOfEveryTable) {
-    familycheck::Family family{kRows,
+familycheck::Family TheFamily() {
+    return familycheck::Family{kRows,
                                {
                                    {1143, "1143", false, false},
                                    {219, "219", false, false},
@@ -33,7 +33,51 @@ TEST(InformationDialogs, EveryRowOfEveryTable) {
                                {0x040Cu, 42u, 0x0427u},  // French (France), Vietnamese, Lithuanian
                                {},
                                {}};
-    std::printf("%d cases\n", familycheck::CheckEveryRow(family));
+}
+
+TEST(InformationDialogs, EveryRowOfEveryTable) {
+    std::printf("%d cases\n", familycheck::CheckEveryRow(TheFamily()));
+}
+
+// The dialogs' edge cases, worked out by hand from their prose.
+TEST(InformationDialogs, EdgeCasesWorkedOutByHand) {
+    const std::vector<handcases::Edges> variantAOther = {{1745, 0, 0, 0, 2}, {1030, 0, 0, 15, 2}, {4104, 0, 0, 0, 2}};
+    const std::vector<handcases::Edges> portugueseA = {{0, 0, 0, -5, 0}, {1031, 0, 0, 5, 0}, {1032, 0, 0, 5, 0},
+                                                       {1745, 0, 0, 0, 2}, {4104, 0, 0, 0, 2}};
+    std::vector<handcases::Edges> portuguese1046 = portugueseA, portuguese2070 = portugueseA;
+    portuguese1046.push_back({1030, 0, 0, 25, 2});
+    portuguese2070.push_back({1030, 0, 0, 35, 2});
+    familycheck::CheckHandCases(
+        TheFamily(),
+        {
+            // About: the regional steps of 3084, then 1195 for every French code.
+            {1143, "", 3084, -1, true,
+             {{2019, 0, 0, 10, 0}, {1191, 10, 0, 20, 0}, {1192, 10, 0, 20, 0}, {1, -10, 0, 0, 0},
+              {1193, 18, 0, 18, 0}, {1195, 0, 0, 15, 0}}},
+            {1143, "", 1036, -1, true, {{1195, 0, 0, 15, 0}}},
+            {1143, "A", 1036, -1, true, {{1195, 0, 0, 15, 0}}},
+            // 601: variant A's row of every other code for Bulgarian; variant B's
+            // Thai and Vietnamese row for 42.
+            {601, "A", 2, -1, true, variantAOther},
+            {601, "A", 0x1FF, -1, true, variantAOther},
+            {601, "B", 42, -1, true, {{1745, 0, 0, 0, 2}, {1030, 0, 0, -20, 2}, {4104, 0, 0, 0, 2}}},
+            {601, "B", 2, -1, true, {{1745, 0, 0, 0, 2}, {1030, 0, 0, 0, 2}, {4104, 0, 0, 0, 2}}},
+            {601, "A", 1046, -1, true, portuguese1046},
+            {601, "A", 2070, -1, true, portuguese2070},
+            {601, "A", 22, -1, true, portuguese2070},
+            // 601's own table, Lithuanian: "Reset" narrows by 90.
+            {601, "", 39, -1, false, {{1339, 0, 0, -90, 0}}},
+            // 220, German: only with the OS flag.
+            {220, "", 7, 0, true, {}},
+            {220, "", 7, 1, true, {{10, 0, 0, 5, 0}}},
+            {220, "B", 7, 1, true, {{10, 0, 0, 5, 0}}},
+            // 219, English: nothing.
+            {219, "", 9, -1, true, {}},
+            // 205, Dutch: the dialog grows by 200, whatever the variant flags say.
+            {205, "", 19, -1, true, {{0, 0, 0, 200, 0}, {1803, -25, 0, -25, 0}}},
+            {205, "A", 19, -1, true, {{0, 0, 0, 200, 0}, {1803, -25, 0, -25, 0}}},
+            {205, "B", 19, -1, true, {{0, 0, 0, 200, 0}, {1803, -25, 0, -25, 0}}},
+        });
 }
 
 // The device list has no language switch: its one step runs for every code

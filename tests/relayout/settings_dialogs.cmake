@@ -11,12 +11,16 @@ qz_add_relayout_test(relayout_settings_dialog_words SOURCES ${CMAKE_CURRENT_LIST
 
 qz_add_relayout_test(relayout_information_dialogs
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/information_dialogs_test.cpp ${CMAKE_CURRENT_LIST_DIR}/FamilyCheck.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/WindowsCalls.cpp
   LINK qz_row_model RUNS default winxp64)
 qz_add_relayout_test(relayout_finishing_option_dialogs
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/finishing_option_dialogs_test.cpp ${CMAKE_CURRENT_LIST_DIR}/FamilyCheck.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/WindowsCalls.cpp
   LINK qz_row_model RUNS default winxp64)
 qz_add_relayout_test(relayout_job_storage_dialogs
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/job_storage_dialogs_test.cpp ${CMAKE_CURRENT_LIST_DIR}/FamilyCheck.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/WindowsCalls.cpp
   LINK qz_row_model RUNS default)
 qz_add_relayout_test(relayout_user_settings SOURCES ${CMAKE_CURRENT_LIST_DIR}/user_settings_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/WindowsCalls.cpp
   LINK qz_row_model RUNS default winxp64 default.ja_JP)
