@@ -45,20 +45,27 @@ make_prefix() {
   local tmp=$prefix.new
   rm -rf "$tmp"
   mkdir -p "$tmp"
-  WINEPREFIX=$tmp "$wine" wineboot -i >/dev/null 2>&1
-  WINEPREFIX=$tmp "$wine" reg add 'HKCU\Software\Wine\Drivers' /v Graphics /d null /f >/dev/null 2>&1
+  # A step that fails (a full disk, say) must not leave a prefix that looks
+  # complete: the prefix is moved into place only when every step succeeded.
+  run_in_tmp() { WINEPREFIX=$tmp "$wine" "$@" >/dev/null 2>&1 || { echo "wine-run.sh: '$*' failed while making $prefix" >&2; rm -rf "$tmp"; exit 2; }; }
+  run_in_tmp wineboot -i
+  run_in_tmp reg add 'HKCU\Software\Wine\Drivers' /v Graphics /d null /f
   local item
   IFS=, read -ra items <<<"$config"
   for item in "${items[@]}"; do
     case $item in
       default | tag=*) ;;
-      winxp64) WINEPREFIX=$tmp "$wine" winecfg -v winxp64 >/dev/null 2>&1 ;;
-      dpi120)
-        WINEPREFIX=$tmp "$wine" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d 120 /f >/dev/null 2>&1 ;;
-      *) echo "wine-run.sh: unknown configuration '$item'" >&2; exit 2 ;;
+      winxp64) run_in_tmp winecfg -v winxp64 ;;
+      dpi120) run_in_tmp reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d 120 /f ;;
+      *) echo "wine-run.sh: unknown configuration '$item'" >&2; rm -rf "$tmp"; exit 2 ;;
     esac
   done
   WINEPREFIX=$tmp "$wineserver" -w
+  if [[ ! -s $tmp/system.reg || ! -s $tmp/user.reg ]] || ! grep -q 'Graphics' "$tmp/user.reg"; then
+    echo "wine-run.sh: the prefix made for $prefix is incomplete" >&2
+    rm -rf "$tmp"
+    exit 2
+  fi
   mv "$tmp" "$prefix"
 }
 
