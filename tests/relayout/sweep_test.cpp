@@ -162,3 +162,33 @@ TEST(Sweep, NullOptionRecordReadsAsNoOverride) {
 }
 
 }  // namespace
+
+namespace {
+
+// Every child window's rectangle, in the dialog's client coordinates.
+std::vector<RECT> ChildRects(HWND dialog) {
+    std::vector<RECT> rects;
+    for (HWND w = GetWindow(dialog, GW_CHILD); w != nullptr; w = GetWindow(w, GW_HWNDNEXT)) {
+        RECT r{};
+        GetWindowRect(w, &r);
+        MapWindowPoints(nullptr, dialog, reinterpret_cast<POINT*>(&r), 2);
+        rects.push_back(r);
+    }
+    return rects;
+}
+
+// The module's own Administrator Settings template 204 lacks the controls
+// that its Traditional Chinese row names: on it, that row changes nothing.
+TEST(Sweep, TraditionalChineseRowLeavesTheOwnTemplate204AsItIs) {
+    qz::TestDialog dialog(qz::Module(), 204);
+    ASSERT_NE(dialog.hwnd(), nullptr);
+    const std::vector<RECT> before = ChildRects(dialog.hwnd());
+    const RECT window = dialog.WindowRect();
+    fake::FakeHost host;
+    host.layoutLanguageCode = 193;
+    EXPECT_EQ(qz::ExportsByOrdinal().ReLayOutDlg_Controls(dialog.hwnd(), 204, host.ui()), 0);
+    EXPECT_EQ(ChildRects(dialog.hwnd()), before);
+    EXPECT_EQ(dialog.WindowRect(), window);
+}
+
+}  // namespace
