@@ -13,6 +13,7 @@
 
 #include "FakeHost.h"
 #include "RoutineCalls.h"
+#include "OwnAndVariantTables.h"
 #include "TableCheck.h"
 #include "WindowsCalls.h"
 
@@ -24,40 +25,7 @@ const tablecheck::RowText kRows[] = {
 #include "CustomPrintQualityRows.inc"
 };
 
-TEST(CustomPrintQuality, EveryRowOfEveryTable) {
-    const tablecheck::Environment env = tablecheck::ReadEnvironment();
-    tablecheck::Layout layout;
-    layout.ids = tablecheck::ControlIdsOf(kRows);
-    tablecheck::Page page(layout);
-    rowmodel::Model model;
-    model.thenEndsTheChoice = true;  // these tables' reading of a lowercase "then"
-    model.predicate = [env](const std::string& p) -> bool {
-        if (p == "the OS flag is set") return env.osFlag;
-        if (p.rfind("the system language is ", 0) == 0) return env.systemLanguage == std::stoul(p.substr(23));
-        ADD_FAILURE() << "unknown condition: " << p;
-        return false;
-    };
-    windowscalls::Record();
-    for (unsigned code : tablecheck::CodesOf(kRows)) {
-        for (const char* table : {"default", "A", "B"}) {
-            fake::FakeHost host;
-            host.layoutLanguageCode = code;
-            host.variantA = std::string(table) == "A";
-            host.variantB = std::string(table) == "B";
-            model.wholeCode = code;
-            const char* row = tablecheck::RowFor(kRows, table, code);
-            const std::string what = std::string(table) + " code " + std::to_string(code);
-            windowscalls::Clear();
-            if (!page.Check(1157, host, model, row ? row : "", what)) return;
-            // The system language is asked where a row tests it, and only there.
-            ASSERT_EQ(windowscalls::Count(windowscalls::Fn::GetSystemDefaultLangID),
-                      windowscalls::Occurrences(row ? row : "", "the system language"))
-                << what;
-            ASSERT_EQ(tablecheck::RoutineCalls(host), fake::Calls{}) << what;
-        }
-    }
-    std::printf("%d cases\n", page.cases());
-}
+TEST(CustomPrintQuality, EveryRowOfEveryTable) { tablecheck::CheckOwnAndVariantTables(1157, kRows, {}); }
 
 // A few rows worked out by hand from the dialog's prose.
 TEST(CustomPrintQuality, RowsWorkedOutByHand) {
