@@ -41,6 +41,36 @@ export WINEDEBUG=${QZ_WINEDEBUG:--all}
 export WINEDLLOVERRIDES="winedbg.exe=d;mscoree=d;mshtml=d${WINEDLLOVERRIDES:+;$WINEDLLOVERRIDES}"
 unset DISPLAY WAYLAND_DISPLAY
 
+# The dialog templates name "MS Sans Serif", "Microsoft Sans Serif", "Segoe UI",
+# "MS Shell Dlg" and the Japanese, Korean and Chinese dialog faces. Wine's own
+# fonts (fonts-wine) are copied into the prefix, where Wine finds them, and the
+# faces a Windows system has but this one lacks are mapped onto the nearest
+# face that is here: Microsoft Sans Serif onto Wine's MS Sans Serif, Segoe UI
+# onto Tahoma, MS Gothic onto IPAGothic, Gulim onto Baekmuk Gulim, SimSun and
+# PMingLiU onto AR PL UMing. Without them every face falls back to another.
+# (The names are written as UTF-8 bytes, whatever the caller's locale.)
+add_fonts() {
+  local tmp=$1 dir=/usr/share/wine/fonts
+  if [[ -d $dir ]]; then
+    mkdir -p "$tmp/drive_c/windows/Fonts"
+    cp "$dir"/*.ttf "$dir"/*.fon "$tmp/drive_c/windows/Fonts/" || return 1
+  fi
+  local reg=$tmp/drive_c/fonts.reg
+  {
+    printf '\xff\xfe'
+    printf '%s\r\n' 'Windows Registry Editor Version 5.00' '' \
+      '[HKEY_LOCAL_MACHINE\Software\Microsoft\Windows NT\CurrentVersion\FontSubstitutes]' \
+      '"Microsoft Sans Serif"="MS Sans Serif"' \
+      '"Segoe UI"="Tahoma"' \
+      $'"\xef\xbc\xad\xef\xbc\xb3\x20\xe3\x82\xb4\xe3\x82\xb7\xe3\x83\x83\xe3\x82\xaf"="IPAGothic"' \
+      $'"\xea\xb5\xb4\xeb\xa6\xbc"="Baekmuk Gulim"' \
+      $'"\xe5\xae\x8b\xe4\xbd\x93"="AR PL UMing CN"' \
+      $'"\xe6\x96\xb0\xe7\xb4\xb0\xe6\x98\x8e\xe9\xab\x94"="AR PL UMing TW"' '' | iconv -f UTF-8 -t UTF-16LE
+  } >"$reg" || return 1
+  WINEPREFIX=$tmp "$wine" regedit /S 'C:\fonts.reg' >/dev/null 2>&1 || return 1
+  rm -f "$reg"
+}
+
 make_prefix() {
   local tmp=$prefix.new
   rm -rf "$tmp"
@@ -50,6 +80,7 @@ make_prefix() {
   run_in_tmp() { WINEPREFIX=$tmp "$wine" "$@" >/dev/null 2>&1 || { echo "wine-run.sh: '$*' failed while making $prefix" >&2; rm -rf "$tmp"; exit 2; }; }
   run_in_tmp wineboot -i
   run_in_tmp reg add 'HKCU\Software\Wine\Drivers' /v Graphics /d null /f
+  add_fonts "$tmp" || { echo "wine-run.sh: could not add the fonts to $prefix" >&2; rm -rf "$tmp"; exit 2; }
   local item
   IFS=, read -ra items <<<"$config"
   for item in "${items[@]}"; do
@@ -61,7 +92,8 @@ make_prefix() {
     esac
   done
   WINEPREFIX=$tmp "$wineserver" -w
-  if [[ ! -s $tmp/system.reg || ! -s $tmp/user.reg ]] || ! grep -q 'Graphics' "$tmp/user.reg"; then
+  if [[ ! -s $tmp/system.reg || ! -s $tmp/user.reg ]] || ! grep -q 'Graphics' "$tmp/user.reg" ||
+    ! grep -q '"Segoe UI"="Tahoma"' "$tmp/system.reg"; then
     echo "wine-run.sh: the prefix made for $prefix is incomplete" >&2
     rm -rf "$tmp"
     exit 2

@@ -19,6 +19,14 @@ std::string Trim(const std::string& s) {
 
 bool StartsWith(const std::string& s, const std::string& p) { return s.compare(0, p.size(), p) == 0; }
 
+// MoveWindow takes a negative width or height as 0: a control shrunk past
+// nothing keeps its left and top edges and no size, and a later step starts
+// from there.
+void KeepSizeAtLeastZero(RECT& r) {
+    if (r.right < r.left) r.right = r.left;
+    if (r.bottom < r.top) r.bottom = r.top;
+}
+
 std::vector<std::string> Split(const std::string& s, const std::string& sep) {
     std::vector<std::string> parts;
     std::size_t start = 0;
@@ -416,6 +424,7 @@ struct Runner {
             case Action::GrowDialog:
                 g.dialog.right += a;
                 g.dialog.bottom += b;
+                KeepSizeAtLeastZero(g.dialog);
                 return;
             case Action::DropWidth:
                 for (int id : act.ids) g.dropWidth[id] = a;
@@ -426,6 +435,7 @@ struct Runner {
                 if (it == g.controls.end()) return;
                 const int textWidth = model.textWidth ? model.textWidth(id) : 0;
                 it->second.right = it->second.left + (textWidth * 3) / 4 + a;
+                KeepSizeAtLeastZero(it->second);
                 return;
             }
             case Action::Shared: {
@@ -450,6 +460,7 @@ struct Runner {
                     }
                     r.right += a;
                     r.bottom += b;
+                    KeepSizeAtLeastZero(r);
                 }
                 return;
         }

@@ -45,6 +45,9 @@ TEST(RowModel, ReadsChoicesAndStepsAsWritten) {
         {brackets, true, false, false, {0, 0, 0, 0}, {10, 11, 10, 11}, true, 0},
         {brackets, false, true, false, {0, 0, 0, 0}, {10, 10, 11, 11}, true, 0},
         {brackets, false, false, false, {0, 0, 0, 0}, {10, 10, 10, 11}, true, 0},
+        // a width shrunk past nothing stays 0, as MoveWindow keeps it; the next step starts there
+        {"grow 1 by (-25, 0); grow 1 by (5, 0); grow 2 by (-10, 0); move 3 by (-4, 0); grow 3 by (-30, 0)", false, false,
+         false, {0, 0, -4, 0}, {5, 0, -4, 10}, false, 0},
         // a drop width chosen by a condition
         {dropWidth, true, false, false, {0, 0, 0, 0}, {10, 10, 10, 10}, false, 140},
         {dropWidth, false, false, false, {0, 0, 0, 0}, {10, 10, 10, 10}, false, 130},
@@ -71,6 +74,7 @@ TEST(RowModel, ReadsChoicesAndStepsAsWritten) {
             EXPECT_EQ(g.controls[id].left, c.lefts[id - 1]) << what << ": control " << id;
             EXPECT_EQ(g.controls[id].right, c.rights[id - 1]) << what << ": control " << id;
         }
+        for (int id = 1; id <= 4; ++id) EXPECT_GE(g.controls[id].bottom, g.controls[id].top) << what;
         EXPECT_EQ(askedQ, c.asksQ) << what;
         EXPECT_EQ(g.dropWidth.count(9) ? g.dropWidth[9] : 0, c.dropWidth) << what;
     }
