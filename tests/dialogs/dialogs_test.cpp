@@ -16,7 +16,9 @@
 #include <string>
 #include <vector>
 
+#include "Claims.h"
 #include "DialogTemplate.h"
+#include "Fit.h"
 #include "Module.h"
 
 namespace {
@@ -44,54 +46,6 @@ struct Size {
 const Size kSizes[] = {
 #include "Sizes.inc"
 };
-
-struct Named {
-    const char* what;
-    bool anyTemplate;  // true: each id in at least one of the templates; false: in each
-    std::vector<int> templates;
-    std::vector<int> ids;
-};
-const Named kNamed[] = {
-#include "NamedControls.inc"
-};
-
-struct Absent {
-    const char* what;
-    std::vector<int> templates;
-    std::vector<int> ids;
-};
-const Absent kAbsent[] = {
-#include "AbsentControls.inc"
-};
-
-struct ClassOf {
-    std::vector<int> templates;
-    int id;
-    const char* windowClass;
-};
-const ClassOf kClasses[] = {
-#include "ControlClasses.inc"
-};
-
-struct Hidden {
-    int id, control;
-};
-const Hidden kHidden[] = {
-#include "HiddenControls.inc"
-};
-
-struct Shared {
-    int id, a, b;
-};
-const Shared kShared[] = {
-#include "SharedPlaces.inc"
-};
-
-bool SharePlace(int id, int a, int b) {
-    for (const Shared& s : kShared)
-        if (s.id == id && ((s.a == a && s.b == b) || (s.a == b && s.b == a))) return true;
-    return false;
-}
 
 struct Form {
     const char* name;
@@ -256,75 +210,6 @@ TEST_F(Templates, ControlsAreOfTheStandardClassesInTheStatedNumbers) {
     EXPECT_EQ(classes, expected);
 }
 
-TEST_F(Templates, EveryNamedControlStandsWhereTheHostLooks) {
-    for (const Named& n : kNamed) {
-        for (int id : n.ids) {
-            int have = 0, of = 0;
-            for (int tid : n.templates)
-                for (const Template* t : ById(tid)) {
-                    ++of;
-                    if (ItemOf(*t, id)) ++have;
-                }
-            if (n.anyTemplate)
-                EXPECT_GT(have, 0) << n.what << ": no template has control " << id;
-            else
-                EXPECT_EQ(have, of) << n.what << ": control " << id << " missing";
-        }
-    }
-}
-
-TEST_F(Templates, ControlsThatTheirTemplatesDoNotHaveAreAbsent) {
-    for (const Absent& a : kAbsent)
-        for (int tid : a.templates)
-            for (const Template* t : ById(tid))
-                for (int id : a.ids) EXPECT_EQ(ItemOf(*t, id), nullptr) << a.what << ": " << tid << " has " << id;
-    for (const Template& t : All()) {
-        EXPECT_EQ(ItemOf(t, 11080), nullptr) << "template " << t.id << " has control 11080";
-        // OK and Cancel of a page are the property sheet's own.
-        if (t.style & WS_CHILD) {
-            EXPECT_EQ(ItemOf(t, 1), nullptr) << "page " << t.id << " has OK";
-            EXPECT_EQ(ItemOf(t, 2), nullptr) << "page " << t.id << " has Cancel";
-        }
-    }
-}
-
-TEST_F(Templates, NamedControlsHaveTheClassTheirStepsNeed) {
-    for (const ClassOf& c : kClasses)
-        for (int tid : c.templates)
-            for (const Template* t : ById(tid)) {
-                const qzdlg::Item* i = ItemOf(*t, c.id);
-                if (i == nullptr) continue;  // presence is checked above
-                const std::string cls = Narrow(i->windowClass);
-                const std::string where = "template " + std::to_string(tid) + " control " + std::to_string(c.id);
-                if (std::string(c.windowClass) == "text")
-                    EXPECT_FALSE(i->text.empty()) << where;
-                else if (std::string(c.windowClass) == "ComboBox")
-                    EXPECT_TRUE(cls == "ComboBox" || cls == "ComboBoxEx32") << where << ": " << cls;
-                else
-                    EXPECT_EQ(cls, c.windowClass) << where;
-            }
-}
-
-TEST_F(Templates, AlternatesAreHiddenAndShareTheirPlace) {
-    for (const Hidden& h : kHidden)
-        for (const Template* t : ById(h.id)) {
-            const qzdlg::Item* i = ItemOf(*t, h.control);
-            if (i == nullptr) {
-                ADD_FAILURE() << "template " << h.id << " has no control " << h.control;
-                continue;
-            }
-            EXPECT_FALSE(i->style & WS_VISIBLE) << "template " << h.id << " control " << h.control;
-        }
-    for (const Shared& s : kShared)
-        for (const Template* t : ById(s.id)) {
-            const qzdlg::Item* a = ItemOf(*t, s.a);
-            const qzdlg::Item* b = ItemOf(*t, s.b);
-            ASSERT_TRUE(a && b) << "template " << s.id;
-            EXPECT_EQ(a->x, b->x) << "template " << s.id << ": " << s.a << " and " << s.b;
-            EXPECT_EQ(a->y, b->y) << "template " << s.id << ": " << s.a << " and " << s.b;
-        }
-}
-
 TEST_F(Templates, QuickPrintTemplate11181IsTwoTemplates) {
     const Template* frame = Find(11181, 1033);
     const Template* icons = Find(11181, 1042);
@@ -350,121 +235,81 @@ TEST_F(Templates, LegalNoticesIsThePlainFormWithTheNoticeEdit) {
     EXPECT_TRUE(edit->style & ES_MULTILINE);
 }
 
+TEST_F(Templates, PagesHaveNoOkOrCancelOfTheirOwnAndNoTemplateHasControl11080) {
+    for (const Template& t : All()) {
+        for (const qzdlg::Item& i : t.items)
+            EXPECT_NE(static_cast<WORD>(i.id), 11080) << "template " << t.id << " has control 11080";
+        // OK and Cancel of a page are the property sheet's own.
+        if (t.style & WS_CHILD) {
+            for (const qzdlg::Item& i : t.items)
+                EXPECT_TRUE(i.id != 1 && i.id != 2) << "page " << t.id << " has control " << i.id;
+        }
+    }
+}
+
 // ---- created dialogs ----
 
-INT_PTR CALLBACK Proc(HWND, UINT, WPARAM, LPARAM) { return FALSE; }
-
-struct Placed {
-    int id;
-    std::wstring cls;
-    DWORD style;
-    RECT r;
-};
-
-bool Frames(const Placed& p) {
-    if (p.cls == L"Button") return (p.style & BS_TYPEMASK) == BS_GROUPBOX;
-    if (p.cls == L"Static") {
-        const DWORD t = p.style & SS_TYPEMASK;
-        return t == SS_ETCHEDFRAME || t == SS_BLACKFRAME || t == SS_GRAYFRAME || t == SS_WHITEFRAME;
-    }
-    return false;
-}
-bool Contains(const RECT& outer, const RECT& inner) {
-    return inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right &&
-           inner.bottom <= outer.bottom;
-}
-bool Overlap(const RECT& a, const RECT& b) {
-    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
-}
-
 // Creates each template of `work` on the calling thread, as the host does (a
-// page inside a parent window), and checks its controls; returns what is wrong.
+// page inside a parent window), and checks what a person sees; returns what
+// is wrong.
 struct Work {
     std::vector<const Template*> templates;
     std::vector<std::string> faults;
-    int created = 0;
+    std::vector<std::string> faces;  // fonts that got another face than the prefix gives them
+    int created = 0, texts = 0, cut = 0;
 };
-
-void Fault(Work& w, const std::string& s) { w.faults.push_back(s); }
 
 DWORD WINAPI CreateAndCheck(void* param) {
     Work& w = *static_cast<Work*>(param);
-    HWND sheet = CreateWindowExW(0, L"STATIC", L"sheet", WS_POPUP, 0, 0, 900, 800, nullptr, nullptr, nullptr, nullptr);
+    static const std::vector<fit::SharedPlace> shared = claims::SharedPlaces();
     for (const Template* tp : w.templates) {
         const Template& t = *tp;
         const std::string where = "template " + std::to_string(t.id) + "/" + std::to_string(t.language);
-        const bool child = (t.style & WS_CHILD) != 0;
-        HWND dlg = CreateDialogIndirectParamW(qz::Module(), static_cast<LPCDLGTEMPLATEW>(t.data),
-                                              child ? sheet : nullptr, Proc, 0);
-        if (dlg == nullptr) {
-            Fault(w, where + " does not create: " + std::to_string(GetLastError()));
+        fit::Dialog d(qz::Module(), t.id, t.language);
+        if (!d.ok()) {
+            w.faults.push_back(where + " does not create: " + std::to_string(GetLastError()));
             continue;
         }
         ++w.created;
-        RECT client;
-        GetClientRect(dlg, &client);
-        // The child windows in creation order (one call), matched with the template's items.
-        struct Children {
-            HWND parent;
-            std::vector<HWND> list;
-        } children{dlg, {}};
-        EnumChildWindows(
-            dlg,
-            [](HWND c, LPARAM p) -> BOOL {
-                auto* k = reinterpret_cast<Children*>(p);
-                if (GetParent(c) == k->parent) k->list.push_back(c);
-                return TRUE;
-            },
-            reinterpret_cast<LPARAM>(&children));
-        std::vector<Placed> placed;
-        for (HWND c : children.list) {
-            Placed p;
-            p.id = GetDlgCtrlID(c);
-            wchar_t cls[64] = {};
-            GetClassNameW(c, cls, 64);
-            p.cls = cls;
-            if (_wcsicmp(cls, L"Button") == 0) p.cls = L"Button";
-            if (_wcsicmp(cls, L"Static") == 0) p.cls = L"Static";
-            p.style = static_cast<DWORD>(GetWindowLongW(c, GWL_STYLE));
-            GetWindowRect(c, &p.r);
-            MapWindowPoints(nullptr, dlg, reinterpret_cast<POINT*>(&p.r), 2);
-            placed.push_back(p);
-        }
+        if (d.Face() != fit::ExpectedFamily(d.hwnd()))
+            w.faces.push_back(where + " got the face " + Narrow(d.Face()) + ", not " + Narrow(fit::ExpectedFamily(d.hwnd())));
+        const std::vector<fit::Control>& placed = d.controls();
         if (placed.size() != t.items.size())
-            Fault(w, where + ": " + std::to_string(placed.size()) + " controls for " + std::to_string(t.items.size()) + " items");
+            w.faults.push_back(where + ": " + std::to_string(placed.size()) + " controls for " +
+                               std::to_string(t.items.size()) + " items");
         for (size_t k = 0; k < placed.size() && k < t.items.size(); ++k) {
             const qzdlg::Item& i = t.items[k];
             if (static_cast<WORD>(placed[k].id) != static_cast<WORD>(i.id) ||
                 _wcsicmp(placed[k].cls.c_str(), i.windowClass.c_str()) != 0)
-                Fault(w, where + ": item " + std::to_string(k) + " created as " + std::to_string(placed[k].id) + " " +
-                             Narrow(placed[k].cls));
+                w.faults.push_back(where + ": item " + std::to_string(k) + " created as " + std::to_string(placed[k].id) +
+                                   " " + Narrow(placed[k].cls));
         }
-        for (const Placed& p : placed)
-            if (!Contains(client, p.r)) Fault(w, where + ": control " + std::to_string(p.id) + " outside the client area");
-        for (size_t a = 0; a < placed.size(); ++a)
-            for (size_t b = a + 1; b < placed.size(); ++b) {
-                const Placed &p = placed[a], &q = placed[b];
-                if (!Overlap(p.r, q.r)) continue;
-                const bool framed = (Frames(p) && Contains(p.r, q.r)) || (Frames(q) && Contains(q.r, p.r));
-                if (!framed && !SharePlace(t.id, p.id, q.id))
-                    Fault(w, where + ": controls " + std::to_string(p.id) + " and " + std::to_string(q.id) + " overlap");
+        const bool ready = claims::IsReady(t.id);
+        for (const fit::Control& c : placed) w.texts += fit::Measure(c).HasText();
+        for (const fit::Fault& f : fit::CheckLayout(d, shared)) {
+            if (f.kind == fit::Kind::Text) {
+                ++w.cut;
+                if (!ready) continue;  // not laid out for a person yet
             }
-        // An up-down control stands beside an edit box.
-        for (const Placed& p : placed) {
-            if (p.cls != L"msctls_updown32") continue;
-            bool beside = false;
-            for (const Placed& q : placed)
-                if (q.cls == L"Edit" && std::abs(q.r.right - p.r.left) <= 3 && q.r.top < p.r.bottom && p.r.top < q.r.bottom)
-                    beside = true;
-            if (!beside) Fault(w, where + ": up-down " + std::to_string(p.id) + " has no edit box beside it");
+            w.faults.push_back(where + ": " + f.what);
         }
-        DestroyWindow(dlg);
+        if (ready)
+            for (const fit::Fault& f : fit::CheckButtons(d)) w.faults.push_back(where + ": " + f.what);
+        // An up-down control stands beside an edit box.
+        for (const fit::Control& p : placed) {
+            if (_wcsicmp(p.cls.c_str(), L"msctls_updown32") != 0) continue;
+            bool beside = false;
+            for (const fit::Control& q : placed)
+                if (_wcsicmp(q.cls.c_str(), L"Edit") == 0 && std::abs(q.r.right - p.r.left) <= 3 && q.r.top < p.r.bottom &&
+                    p.r.top < q.r.bottom)
+                    beside = true;
+            if (!beside) w.faults.push_back(where + ": up-down " + std::to_string(p.id) + " has no edit box beside it");
+        }
     }
-    DestroyWindow(sheet);
     return 0;
 }
 
-TEST_F(Templates, EveryTemplateCreatesWithItsControlsInsideAndApart) {
+TEST_F(Templates, EveryTemplateCreatesWithItsTextsShownAndItsControlsInsideAndApart) {
     INITCOMMONCONTROLSEX icc{sizeof icc, ICC_WIN95_CLASSES | ICC_USEREX_CLASSES | ICC_STANDARD_CLASSES};
     ASSERT_TRUE(InitCommonControlsEx(&icc));
     // Windows belong to the thread that creates them: eight threads share the
@@ -478,15 +323,21 @@ TEST_F(Templates, EveryTemplateCreatesWithItsControlsInsideAndApart) {
     WaitForMultipleObjects(static_cast<DWORD>(threads.size()), threads.data(), TRUE, INFINITE);
     for (HANDLE h : threads) CloseHandle(h);
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    int created = 0;
+    int created = 0, texts = 0, cut = 0;
+    size_t faces = 0;
     for (const Work& w : work) {
         created += w.created;
+        texts += w.texts;
+        cut += w.cut;
         for (const std::string& f : w.faults) ADD_FAILURE() << f;
+        faces += w.faces.size();
+        if (!w.faces.empty()) ADD_FAILURE() << w.faces.front() << ": the fonts of the test prefix are missing";
     }
+    EXPECT_EQ(faces, 0u) << "templates measured in a face not their own";
     EXPECT_EQ(created, 554);
     // A few seconds on an idle machine; the bound leaves room for a loaded one.
     EXPECT_LT(seconds, 50.0);
-    std::printf("created %d templates in %.2f s\n", created, seconds);
+    std::printf("created %d templates in %.2f s; %d of %d texts do not fit their controls\n", created, seconds, cut, texts);
 }
 
 }  // namespace

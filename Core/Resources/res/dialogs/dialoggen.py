@@ -20,12 +20,22 @@ Description format (one statement a line; a line starting with '#' is a comment)
                                   nocontrolparent, plain (a DIALOG, not DIALOGEX)
     forms ID FORM[@TAG] [WxH], ...  the templates: id, form, language tag when
                                   not the form's own, size when not the family's
-    ID CLASS STYLE[+hidden] X Y W H "TEXT" [only ID...]
-                                  a control; '+hidden' creates it invisible
-                                  (an alternate that the host shows in place of
-                                  another), 'only' limits it to some templates
+    ID CLASS STYLE[+MODIFIER...] X Y W H "TEXT" [only ID...]
+                                  a control; 'only' limits it to some templates.
+                                  Modifiers: hidden (created invisible: an
+                                  alternate that the host shows in place of
+                                  another), group (starts a group of radio
+                                  buttons or a tab stop group), multiline (a
+                                  button's text wraps), disabled
+    at FORM|ID[,FORM|ID...] ID X Y W H
+                                  the control ID (given above) has this
+                                  rectangle in the forms or templates named, in
+                                  their own dialog units (a narrower form's
+                                  scaling does not apply to it)
 
-Usage: dialoggen.py --out DIR [--check]
+Usage: dialoggen.py --out DIR
+       dialoggen.py --census [FILE...]   controls, classes and texts ending in
+                                         an asterisk, per description file
 """
 import argparse
 import glob
@@ -66,27 +76,46 @@ CLASSES = {'Static', 'Button', 'ComboBox', 'Edit', 'msctls_updown32', 'SysListVi
 STYLES = {
     'label': ('Static', 'SS_LEFT'),
     'right': ('Static', 'SS_RIGHT'),
+    'center': ('Static', 'SS_CENTER'),
+    'icon': ('Static', 'SS_ICON | SS_CENTERIMAGE | SS_REALSIZEIMAGE'),
+    'blackframe': ('Static', 'SS_BLACKFRAME'),
     'rule': ('Static', 'SS_ETCHEDHORZ'),
     'vrule': ('Static', 'SS_ETCHEDVERT'),
     'frame': ('Static', 'SS_ETCHEDFRAME'),
     'picture': ('Static', 'SS_BITMAP | SS_CENTERIMAGE | SS_REALSIZECONTROL'),
     'push': ('Button', 'BS_PUSHBUTTON | WS_TABSTOP'),
+    'bitmappush': ('Button', 'BS_PUSHBUTTON | BS_BITMAP | WS_TABSTOP'),
+    'check3': ('Button', 'BS_AUTO3STATE | WS_TABSTOP'),
     'check': ('Button', 'BS_AUTOCHECKBOX | WS_TABSTOP'),
     'radio': ('Button', 'BS_AUTORADIOBUTTON'),
     'groupbox': ('Button', 'BS_GROUPBOX'),
     'droplist': (None, 'CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP'),
+    'dropdown': (None, 'CBS_DROPDOWN | CBS_AUTOHSCROLL | WS_VSCROLL | WS_TABSTOP'),
     'edit': ('Edit', 'ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP'),
+    'number': ('Edit', 'ES_AUTOHSCROLL | ES_NUMBER | WS_BORDER | WS_TABSTOP'),
+    'password': ('Edit', 'ES_AUTOHSCROLL | ES_PASSWORD | WS_BORDER | WS_TABSTOP'),
     'multiline': ('Edit', 'ES_MULTILINE | ES_READONLY | WS_VSCROLL | WS_BORDER | WS_TABSTOP'),
+    'note': ('Edit', 'ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN | WS_VSCROLL | WS_BORDER | WS_TABSTOP'),
     'spin': ('msctls_updown32', 'UDS_SETBUDDYINT | UDS_AUTOBUDDY | UDS_ARROWKEYS | UDS_NOTHOUSANDS'),
     'report': ('SysListView32', 'LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS | WS_BORDER | WS_TABSTOP'),
+    'icons': ('SysListView32', 'LVS_ICON | LVS_SINGLESEL | LVS_SHOWSELALWAYS | LVS_AUTOARRANGE | WS_BORDER | WS_TABSTOP'),
     'list': ('ListBox', 'LBS_NOTIFY | WS_VSCROLL | WS_BORDER | WS_TABSTOP'),
     'slider': ('msctls_trackbar32', 'TBS_AUTOTICKS | TBS_HORZ | WS_TABSTOP'),
+    'vslider': ('msctls_trackbar32', 'TBS_AUTOTICKS | TBS_VERT | WS_TABSTOP'),
     'tree': ('SysTreeView32', 'TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT | WS_BORDER | WS_TABSTOP'),
     'toolbar': ('ToolbarWindow32', 'TBSTYLE_FLAT | CCS_NORESIZE | CCS_NOPARENTALIGN | CCS_NODIVIDER'),
     'tabs': ('SysTabControl32', 'WS_TABSTOP'),
     'horz': ('ScrollBar', 'SBS_HORZ'),
 }
 
+MODIFIERS = {
+    'hidden': ' | NOT WS_VISIBLE',
+    'group': ' | WS_GROUP',
+    'multiline': ' | BS_MULTILINE',
+    'disabled': ' | WS_DISABLED',
+}
+
+AT = re.compile(r'^at\s+([\w,]+)\s+(-?\d+)\s+(-?\d+)\s+(-?\d+)\s+(\d+)\s+(\d+)$')
 CONTROL = re.compile(r'^(-?\d+)\s+(\S+)\s+(\S+)\s+(-?\d+)\s+(-?\d+)\s+(\d+)\s+(\d+)\s+"([^"]*)"(?:\s+only\s+([\d ]+))?$')
 FORM = re.compile(r'^(\d+) (E[0-3]|J|K|S|T)(?:@(\d+))?(?: (\d+)x(\d+))?$')
 
@@ -127,6 +156,20 @@ def parse(path):
             fam['caption'] = rest.strip('"')
         elif word == 'style':
             fam['style'] |= set(rest.split())
+        elif word == 'at':
+            m = AT.match(line)
+            if not m:
+                raise Fault('%s: cannot read %r' % (where, line))
+            cid = int(m.group(2))
+            owners = [c for c in fam['controls'] if c['id'] == cid]
+            if not owners:
+                raise Fault('%s: at names control %d before it is given' % (where, cid))
+            rect = tuple(int(m.group(i)) for i in range(3, 7))
+            for key in m.group(1).split(','):
+                if not (key in FORMS or key.isdigit()):
+                    raise Fault('%s: at names %r, neither a form nor a template' % (where, key))
+                for c in owners:
+                    c['at'][key] = rect
         elif word == 'forms':
             for item in rest.split(','):
                 m = FORM.match(item.strip())
@@ -142,8 +185,10 @@ def parse(path):
                 raise Fault('%s: cannot read %r' % (where, line))
             cls, style = m.group(2), m.group(3)
             style, *modifiers = style.split('+')
-            if any(mod != 'hidden' for mod in modifiers):
+            if any(mod not in MODIFIERS for mod in modifiers):
                 raise Fault('%s: unknown style modifier in %r' % (where, line))
+            if 'multiline' in modifiers and cls != 'Button':
+                raise Fault('%s: only a button takes +multiline (a label wraps by itself) in %r' % (where, line))
             if cls not in CLASSES or style not in STYLES:
                 raise Fault('%s: unknown class or style in %r' % (where, line))
             owner = STYLES[style][0]
@@ -153,7 +198,7 @@ def parse(path):
             if any(not (32 <= ord(ch) < 127) for ch in text):
                 raise Fault(where + ': control texts are ASCII')
             fam['controls'].append(dict(
-                id=int(m.group(1)), cls=cls, style=style, hidden='hidden' in modifiers,
+                id=int(m.group(1)), cls=cls, style=style, hidden='hidden' in modifiers, modifiers=modifiers, at={},
                 rect=tuple(int(m.group(i)) for i in range(4, 8)), text=text,
                 only=set(int(v) for v in m.group(9).split()) if m.group(9) else None))
     if fam:
@@ -163,6 +208,22 @@ def parse(path):
 
 def form_size(fam, form):
     return form['size'] or fam['sizes'].get(form['form']) or fam['size']
+
+
+def placed(fam, form, c):
+    """A control's rectangle in a form: its own for the form or template, else
+    the family's, scaled horizontally on a narrower form."""
+    for key in (str(form['id']), form['form']):
+        if key in c['at']:
+            return c['at'][key]
+    w = form_size(fam, form)[0]
+    fw = fam['size'][0]
+    x, y, cw, ch = c['rect']
+    if w < fw:  # a narrower form: horizontal positions and widths scale
+        left = x * w // fw
+        right = (x + cw) * w // fw
+        x, cw = left, right - left
+    return x, y, cw, ch
 
 
 def rc_text(s):
@@ -198,12 +259,8 @@ def template(fam, form):
     for c in fam['controls']:
         if c['only'] is not None and form['id'] not in c['only']:
             continue
-        x, y, cw, ch = c['rect']
-        if w < fw:  # a narrower form: horizontal positions and widths scale
-            left = x * w // fw
-            right = (x + cw) * w // fw
-            x, cw = left, right - left
-        flags = STYLES[c['style']][1] + (' | NOT WS_VISIBLE' if c['hidden'] else '')
+        x, y, cw, ch = placed(fam, form, c)
+        flags = STYLES[c['style']][1] + ''.join(MODIFIERS[m] for m in c['modifiers'])
         out.append('    CONTROL "%s", %d, "%s", %s, %d, %d, %d, %d' % (
             rc_text(c['text']), c['id'], c['cls'], flags, x, y, cw, ch))
     out.append('END')
@@ -236,18 +293,46 @@ def check(families):
                 if c['id'] != -1 and c['id'] in taken:
                     raise Fault('%s: control %d twice in template %d' % (fam['where'], c['id'], form['id']))
                 taken[c['id']] = c
-                x, y, cw, ch = c['rect']
-                if x < 0 or y < 0 or x + cw > max(w, fam['size'][0]) or (y + ch > h and c['cls'] not in ('ComboBox', 'ComboBoxEx32')):
+                x, y, cw, ch = placed(fam, form, c)
+                if x < 0 or y < 0 or x + cw > w or (y + ch > h and c['cls'] not in ('ComboBox', 'ComboBoxEx32')):
                     raise Fault('%s: control %d lies outside template %d' % (fam['where'], c['id'], form['id']))
     return seen
 
 
+def census(paths):
+    """Per description file: controls, their classes and the texts that end in
+    an asterisk, counted over every template the file's families make."""
+    total = {}
+    for path in paths:
+        counts = {}
+        for fam in parse(path):
+            for form in fam['forms']:
+                for c in fam['controls']:
+                    if c['only'] is not None and form['id'] not in c['only']:
+                        continue
+                    counts[c['cls']] = counts.get(c['cls'], 0) + 1
+                    counts['controls'] = counts.get('controls', 0) + 1
+                    if c['text'].endswith('*'):
+                        counts['asterisks'] = counts.get('asterisks', 0) + 1
+        for k, v in counts.items():
+            total[k] = total.get(k, 0) + v
+        print('%-28s %s' % (os.path.basename(path), ' '.join('%s=%d' % kv for kv in sorted(counts.items()))))
+    print('%-28s %s' % ('all', ' '.join('%s=%d' % kv for kv in sorted(total.items()))))
+
+
 def main():
     ap = argparse.ArgumentParser(description=__doc__.split('\n')[0])
-    ap.add_argument('--out', required=True, help='directory for dialogs.gen.rc')
+    ap.add_argument('--out', help='directory for dialogs.gen.rc')
+    ap.add_argument('--census', nargs='*', metavar='FILE', help='count the controls of these description files')
     args = ap.parse_args()
+    paths = sorted(glob.glob(os.path.join(HERE, '*.txt')))
+    if args.census is not None:
+        census(args.census or paths)
+        return 0
+    if not args.out:
+        ap.error('--out is required')
     families = []
-    for path in sorted(glob.glob(os.path.join(HERE, '*.txt'))):
+    for path in paths:
         families += parse(path)
     check(families)
     blocks = []
