@@ -13,6 +13,7 @@ namespace {
 #include "claims/imaging_dialogs.inc"
 #include "claims/admin_dialogs.inc"
 #include "claims/other_dialogs.inc"
+#include "claims/finishing_dialogs.inc"
 
 }  // namespace
 
@@ -27,6 +28,7 @@ const List& All() {
         ImagingDialogs(c);
         AdministrationDialogs(c);
         OtherDialogs(c);
+        FinishingAndJobDialogs(c);
         return c;
     }();
     return all;
