@@ -8,6 +8,8 @@
 #   default   plain prefix (the default)
 #   winxp64   Windows version set to XP x64 (GetVersionEx reports 5.2)
 #   dpi120    120 logical pixels per inch on the screen
+#   x11       Wine's X11 driver in place of the null one, on the X display of
+#             DISPLAY (a virtual one from Xvfb will do): windows are drawn
 #   tag=NAME  no change; only keeps a prefix of its own (for tests that alter
 #             the prefix, such as installing fake programs)
 # The system default language follows LC_ALL of the calling environment.
@@ -39,7 +41,11 @@ export WINEARCH=win64
 export WINEDEBUG=${QZ_WINEDEBUG:--all}
 # No debugger on a crash (the test fails instead of hanging); no Mono or Gecko installers.
 export WINEDLLOVERRIDES="winedbg.exe=d;mscoree=d;mshtml=d${WINEDLLOVERRIDES:+;$WINEDLLOVERRIDES}"
-unset DISPLAY WAYLAND_DISPLAY
+case ,$config, in
+  *,x11,*) [[ -n ${DISPLAY:-} ]] || { echo "wine-run.sh: the x11 configuration needs DISPLAY" >&2; exit 2; } ;;
+  *) unset DISPLAY ;;
+esac
+unset WAYLAND_DISPLAY
 
 # The dialog templates name "MS Sans Serif", "Microsoft Sans Serif", "Segoe UI",
 # "MS Shell Dlg" and the Japanese, Korean and Chinese dialog faces. Wine's own
@@ -88,6 +94,11 @@ make_prefix() {
       default | tag=*) ;;
       winxp64) run_in_tmp winecfg -v winxp64 ;;
       dpi120) run_in_tmp reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d 120 /f ;;
+      x11)
+        run_in_tmp reg add 'HKCU\Software\Wine\Drivers' /v Graphics /d x11 /f
+        # No window manager on a virtual display: Wine draws captions and frames itself.
+        run_in_tmp reg add 'HKCU\Software\Wine\X11 Driver' /v Decorated /d N /f
+        run_in_tmp reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f ;;
       *) echo "wine-run.sh: unknown configuration '$item'" >&2; rm -rf "$tmp"; exit 2 ;;
     esac
   done
