@@ -317,6 +317,12 @@ TEST_F(Templates, EveryTemplateCreatesWithItsTextsShownAndItsControlsInsideAndAp
     const int kThreads = 8;
     std::vector<Work> work(kThreads);
     for (size_t i = 0; i < All().size(); ++i) work[i % kThreads].templates.push_back(&All()[i]);
+    // Under load, Wine now and then gives a face that several threads ask for
+    // at once its fallback: one template of each face, created here first,
+    // has every face found before the threads start.
+    std::set<std::wstring> seen;
+    for (const Template& t : All())
+        if (seen.insert(t.face).second) fit::Dialog(qz::Module(), t.id, t.language);
     const auto start = std::chrono::steady_clock::now();
     std::vector<HANDLE> threads;
     for (Work& w : work) threads.push_back(CreateThread(nullptr, 0, CreateAndCheck, &w, 0, nullptr));
