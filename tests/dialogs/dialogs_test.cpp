@@ -295,13 +295,23 @@ DWORD WINAPI CreateAndCheck(void* param) {
         }
         if (ready)
             for (const fit::Fault& f : fit::CheckButtons(d)) w.faults.push_back(where + ": " + f.what);
-        // An up-down control stands beside an edit box.
+        // An up-down control stands beside an edit box, or a little after one
+        // on its line with nothing between them: a gap that the dialog's own
+        // re-layout closes by widening the box (the Finishing page's sheet count).
+        auto between = [&](const fit::Control& q, const fit::Control& p) {
+            for (const fit::Control& c : placed)
+                if (&c != &q && &c != &p && c.r.left >= q.r.right && c.r.right <= p.r.left && c.r.top < p.r.bottom &&
+                    p.r.top < c.r.bottom)
+                    return true;
+            return false;
+        };
         for (const fit::Control& p : placed) {
             if (_wcsicmp(p.cls.c_str(), L"msctls_updown32") != 0) continue;
             bool beside = false;
             for (const fit::Control& q : placed)
-                if (_wcsicmp(q.cls.c_str(), L"Edit") == 0 && std::abs(q.r.right - p.r.left) <= 3 && q.r.top < p.r.bottom &&
-                    p.r.top < q.r.bottom)
+                if (_wcsicmp(q.cls.c_str(), L"Edit") == 0 && q.r.top < p.r.bottom && p.r.top < q.r.bottom &&
+                    (std::abs(q.r.right - p.r.left) <= 3 ||
+                     (q.r.right < p.r.left && p.r.left - q.r.right <= d.PixelsX(12) && !between(q, p))))
                     beside = true;
             if (!beside) w.faults.push_back(where + ": up-down " + std::to_string(p.id) + " has no edit box beside it");
         }
