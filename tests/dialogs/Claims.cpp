@@ -1,7 +1,5 @@
 #include "Claims.h"
 
-#include <algorithm>
-
 namespace claims {
 namespace {
 
@@ -40,11 +38,6 @@ std::vector<fit::SharedPlace> SharedPlaces() {
         if (p.rel == Rel::SamePlace || p.rel == Rel::OnFrame)
             for (int t : p.templates) out.push_back({t, p.a, p.b});
     return out;
-}
-
-bool IsReady(int templateId) {
-    const Ids& r = All().ready;
-    return std::find(r.begin(), r.end(), templateId) != r.end();
 }
 
 }  // namespace claims

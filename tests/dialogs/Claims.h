@@ -9,7 +9,6 @@
 //       c.Has({312}, 1770, K::Radio, "Prompt for Code and Validate*", kHidden);
 //       c.Lacks({4400}, {5430, 5431});
 //       c.Place({312}, 1904, Rel::RightOf, 1903);
-//       c.Ready(g1);
 //   }
 //
 // A template id stands for every template under that id (11181 has two).
@@ -127,11 +126,8 @@ public:
     void Column(const Ids& templates, const Ids& ids) { series.push_back({templates, ids, false}); }
     // Control a stands between b and c (across or down).
     void Between(const Ids& templates, int a, int b, int c) { between.push_back({templates, a, b, c}); }
-    // These templates are laid out for a person: every text fits, nothing
-    // overlaps, OK and Cancel sit together at the bottom right; and those
-    // with a re-layout table keep their controls in the dialog and apart in
-    // every case but the unfittable ones.
-    void Ready(const Ids& templates) { ready.insert(ready.end(), templates.begin(), templates.end()); }
+    // A re-layout case that no layout of the template can keep in the dialog
+    // and apart (see Unfit).
     void Unfittable(int templateId, int code, char variant, int a, int b, const std::string& why) {
         unfit.push_back({templateId, code, variant, a, b, why});
     }
@@ -141,7 +137,6 @@ public:
     std::vector<PlaceClaim> places;
     std::vector<SeriesClaim> series;
     std::vector<BetweenClaim> between;
-    Ids ready;
     std::vector<Unfit> unfit;
 };
 
@@ -152,8 +147,6 @@ const List& All();
 // purpose (SamePlace and OnFrame claims), for the overlap checks.
 std::vector<fit::SharedPlace> SharedPlaces();
 
-// Whether a template's layout and re-layout are checked in full (Ready).
-bool IsReady(int templateId);
 
 }  // namespace claims
 

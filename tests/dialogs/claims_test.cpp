@@ -288,7 +288,6 @@ TEST_F(Claims, NameTemplatesAndControlsThatExist) {
         }
         EXPECT_FALSE(u.why.empty()) << "template " << u.templateId << ": an unfittable case says why";
     }
-    for (int id : claims::All().ready) Templates(id);
 }
 
 }  // namespace

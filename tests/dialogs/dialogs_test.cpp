@@ -284,17 +284,12 @@ DWORD WINAPI CreateAndCheck(void* param) {
                 w.faults.push_back(where + ": item " + std::to_string(k) + " created as " + std::to_string(placed[k].id) +
                                    " " + Narrow(placed[k].cls));
         }
-        const bool ready = claims::IsReady(t.id);
         for (const fit::Control& c : placed) w.texts += fit::Measure(c).HasText();
         for (const fit::Fault& f : fit::CheckLayout(d, shared)) {
-            if (f.kind == fit::Kind::Text) {
-                ++w.cut;
-                if (!ready) continue;  // not laid out for a person yet
-            }
+            w.cut += f.kind == fit::Kind::Text;
             w.faults.push_back(where + ": " + f.what);
         }
-        if (ready)
-            for (const fit::Fault& f : fit::CheckButtons(d)) w.faults.push_back(where + ": " + f.what);
+        for (const fit::Fault& f : fit::CheckButtons(d)) w.faults.push_back(where + ": " + f.what);
         // An up-down control stands beside an edit box, or a little after one
         // on its line with nothing between them: a gap that the dialog's own
         // re-layout closes by widening the box (the Finishing page's sheet count).

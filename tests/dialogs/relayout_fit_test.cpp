@@ -44,7 +44,7 @@ TEST(RelayoutFit, EveryCaseKeepsTheControlsInTheDialogAndApart) {
     if (const char* s = std::getenv("QZ_FIT_SHARD")) std::sscanf(s, "%u/%u", &index, &count);
     if (count == 0 || index >= count) index = 0, count = 1;
     std::printf("%s\n", fit::Environment().c_str());
-    int templates = 0, ready = 0;
+    int templates = 0;
     fit::Totals all;
     int exempt = 0, failing = 0;
     unsigned n = 0;
@@ -52,8 +52,6 @@ TEST(RelayoutFit, EveryCaseKeepsTheControlsInTheDialogAndApart) {
         if (FindRelayoutRoutine(id) == nullptr) continue;
         if (n++ % count != index) continue;
         ++templates;
-        if (!claims::IsReady(static_cast<int>(id))) continue;
-        ++ready;
         struct Worst {
             int count = 0;
             std::string example;
@@ -81,9 +79,8 @@ TEST(RelayoutFit, EveryCaseKeepsTheControlsInTheDialogAndApart) {
         for (const auto& [key, w] : faults)
             ADD_FAILURE() << "template " << id << ", " << w.count << " cases, first " << w.example;
     }
-    std::printf("%d re-laid-out templates, %d checked: %d cases, %d change the dialog, %d fail, %d faults exempt as "
-                "unfittable\n",
-                templates, ready, all.cases, all.changed, failing, exempt);
+    std::printf("%d re-laid-out templates: %d cases, %d change the dialog, %d fail, %d faults exempt as unfittable\n",
+                templates, all.cases, all.changed, failing, exempt);
 }
 
 }  // namespace
