@@ -311,7 +311,9 @@ std::vector<Fault> CheckButtons(const Dialog& d) {
     }
     if (!ok && !cancel) return faults;
     const RECT client = d.Client();
-    const int margin = d.PixelsX(14), marginY = d.PixelsY(14), gap = d.PixelsX(10);
+    // Within 20 units of the right edge (a re-layout row may move the buttons
+    // right into that room) and 14 of the bottom.
+    const int margin = d.PixelsX(20), marginY = d.PixelsY(14), gap = d.PixelsX(10);
     auto fault = [&](const std::string& what) { faults.push_back({Kind::Buttons, ok ? 1 : 2, 0, what}); };
     const Control& last = cancel ? *cancel : *ok;  // the rightmost of the pair
     if (client.right - last.r.right > margin || client.bottom - last.r.bottom > marginY)
