@@ -86,7 +86,12 @@ Dialog::Dialog(HMODULE module, int id, LANGID language) : id_(id) {
     HRSRC res = language ? FindResourceExW(module, MAKEINTRESOURCEW(5), MAKEINTRESOURCEW(id), language)
                          : FindResourceW(module, MAKEINTRESOURCEW(id), MAKEINTRESOURCEW(5));
     if (res == nullptr) return;
-    const void* data = LockResource(LoadResource(module, res));
+    Create(module, LockResource(LoadResource(module, res)));
+}
+
+Dialog::Dialog(HINSTANCE instance, const void* data, int id) : id_(id) { Create(instance, data); }
+
+void Dialog::Create(HINSTANCE module, const void* data) {
     child_ = (TemplateStyle(data) & WS_CHILD) != 0;
     // The property sheet a page lives in, at the screen's origin so that the
     // page's screen and parent coordinates agree.
@@ -334,7 +339,14 @@ std::vector<Fault> CheckButtons(const Dialog& d) {
 
 // ---- re-layout ----
 
-Relayout::Relayout(HMODULE module, int templateId) : dialog_(module, templateId), templateId_(templateId) {
+Relayout::Relayout(HMODULE module, int templateId) : dialog_(module, templateId), templateId_(templateId) { Init(); }
+
+Relayout::Relayout(HINSTANCE instance, const void* data, int templateId)
+    : dialog_(instance, data, templateId), templateId_(templateId) {
+    Init();
+}
+
+void Relayout::Init() {
     if (!dialog_.ok()) return;
     GetWindowRect(dialog_.hwnd(), &window_);
     dialog_.ReadRects(initial_);

@@ -56,6 +56,8 @@ class Dialog {
 public:
     // The template `id` of `module` under `language` (0: as FindResource finds it).
     Dialog(HMODULE module, int id, LANGID language = 0);
+    // A template in memory (`id` only names it in reports).
+    Dialog(HINSTANCE instance, const void* data, int id);
     ~Dialog();
     Dialog(const Dialog&) = delete;
     Dialog& operator=(const Dialog&) = delete;
@@ -80,6 +82,8 @@ public:
     std::wstring Face() const;
 
 private:
+    void Create(HINSTANCE instance, const void* data);
+
     HWND sheet_ = nullptr;
     HWND hwnd_ = nullptr;
     int id_ = 0;
@@ -120,6 +124,7 @@ std::vector<Fault> CheckButtons(const Dialog& d);
 class Relayout {
 public:
     Relayout(HMODULE module, int templateId);
+    Relayout(HINSTANCE instance, const void* data, int templateId);
     bool ok() const { return dialog_.ok(); }
     const Dialog& dialog() const { return dialog_; }
 
@@ -131,6 +136,7 @@ public:
     bool Run(const std::function<void(HWND, int)>& export_, std::vector<Fault>& faults);
 
 private:
+    void Init();
     void PutBack();
 
     Dialog dialog_;

@@ -13,6 +13,7 @@ add_library(qz_dialog_fit STATIC
 target_link_libraries(qz_dialog_fit PUBLIC qz_test_support comctl32)
 target_include_directories(qz_dialog_fit PUBLIC ${CMAKE_CURRENT_LIST_DIR})
 
+qz_add_test(dialogs_fit SOURCES dialogs/fit_test.cpp LINK qz_dialog_fit)
 qz_add_test(dialogs_templates SOURCES dialogs/dialogs_test.cpp LINK qz_dialog_fit)
 qz_add_test(dialogs_claims SOURCES dialogs/claims_test.cpp LINK qz_dialog_fit)
 
