@@ -1,5 +1,7 @@
 #include "Fit.h"
 
+#include "DialogTemplate.h"
+
 #include <commctrl.h>
 
 #include <algorithm>
@@ -11,12 +13,6 @@ namespace {
 
 INT_PTR CALLBACK Proc(HWND, UINT, WPARAM, LPARAM) { return FALSE; }
 
-std::string Narrow(const std::wstring& s) {
-    std::string out;
-    for (wchar_t c : s) out.push_back(c > 0 && c < 128 ? static_cast<char>(c) : '?');
-    return out;
-}
-
 bool Is(const std::wstring& cls, const wchar_t* name) { return _wcsicmp(cls.c_str(), name) == 0; }
 
 std::string Rect(const RECT& r) {
@@ -27,7 +23,7 @@ std::string Rect(const RECT& r) {
 
 std::string Name(const Control& c) {
     std::string s = std::to_string(c.id);
-    if (!c.text.empty()) s += " \"" + Narrow(c.text) + "\"";
+    if (!c.text.empty()) s += " \"" + qzdlg::Narrow(c.text) + "\"";
     return s;
 }
 
@@ -365,12 +361,10 @@ bool Relayout::Run(const std::function<void(HWND, int)>& export_, std::vector<Fa
     dialog_.ReadRects(now_);
     RECT window{};
     GetWindowRect(dialog_.hwnd(), &window);
-    bool changed = !(window.left == window_.left && window.top == window_.top && window.right == window_.right &&
-                     window.bottom == window_.bottom);
+    bool changed = !EqualRect(&window, &window_);
     std::vector<bool> moved(now_.size());
     for (size_t i = 0; i < now_.size(); ++i) {
-        const RECT &a = now_[i], &b = initial_[i];
-        moved[i] = !(a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom);
+        moved[i] = !EqualRect(&now_[i], &initial_[i]);
         changed = changed || moved[i];
     }
     if (!changed) return false;
@@ -421,15 +415,14 @@ bool Relayout::Run(const std::function<void(HWND, int)>& export_, std::vector<Fa
 void Relayout::PutBack() {
     const std::vector<Control>& cs = dialog_.controls();
     for (size_t i = 0; i < now_.size(); ++i) {
-        const RECT &a = now_[i], &b = initial_[i];
-        if (a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom) continue;
+        const RECT& b = initial_[i];
+        if (EqualRect(&now_[i], &b)) continue;
         SetWindowPos(cs[i].hwnd, nullptr, b.left, b.top, b.right - b.left, b.bottom - b.top,
                      SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOREDRAW);
     }
     RECT window{};
     GetWindowRect(dialog_.hwnd(), &window);
-    if (!(window.left == window_.left && window.top == window_.top && window.right == window_.right &&
-          window.bottom == window_.bottom)) {
+    if (!EqualRect(&window, &window_)) {
         RECT w = window_;
         if (dialog_.child()) MapWindowPoints(nullptr, GetParent(dialog_.hwnd()), reinterpret_cast<POINT*>(&w), 2);
         SetWindowPos(dialog_.hwnd(), nullptr, w.left, w.top, w.right - w.left, w.bottom - w.top,

@@ -87,9 +87,9 @@ def main():
             shots = []
             for line in run.stdout.splitlines():
                 parts = line.split()
-                if len(parts) < 4 or not parts[0].isdigit():
+                if len(parts) != 3 or not parts[0].isdigit():
                     continue
-                tid, lang, controls = int(parts[0]), int(parts[1]), int(parts[3])
+                tid, lang, controls = (int(p) for p in parts)
                 path = os.path.join(tmp, "%d_%d.bmp" % (tid, lang))
                 if os.path.exists(path):
                     img = Image.open(path)

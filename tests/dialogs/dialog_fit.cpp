@@ -28,18 +28,13 @@
 #include <vector>
 
 #include "Claims.h"
+#include "DialogTemplate.h"
 #include "Fit.h"
 #include "Module.h"
 #include "RelayoutCases.h"
 #include "relayout/Dispatch.h"
 
 namespace {
-
-std::string Narrow(const std::wstring& s) {
-    std::string out;
-    for (wchar_t c : s) out.push_back(c > 0 && c < 128 ? static_cast<char>(c) : '?');
-    return out;
-}
 
 struct Key {
     int id;
@@ -48,20 +43,7 @@ struct Key {
 
 std::vector<Key> AllTemplates(HMODULE module) {
     std::vector<Key> keys;
-    EnumResourceNamesW(
-        module, MAKEINTRESOURCEW(5),
-        [](HMODULE m, LPCWSTR, LPWSTR name, LONG_PTR p) -> BOOL {
-            EnumResourceLanguagesW(
-                m, MAKEINTRESOURCEW(5), name,
-                [](HMODULE, LPCWSTR, LPCWSTR n, WORD lang, LONG_PTR q) -> BOOL {
-                    reinterpret_cast<std::vector<Key>*>(q)->push_back(
-                        {static_cast<int>(reinterpret_cast<ULONG_PTR>(n)), lang});
-                    return TRUE;
-                },
-                p);
-            return TRUE;
-        },
-        reinterpret_cast<LONG_PTR>(&keys));
+    for (const qzdlg::Template& t : qzdlg::AllTemplates(module)) keys.push_back({t.id, t.language});
     return keys;
 }
 
@@ -79,7 +61,7 @@ int Texts(const std::vector<Key>& keys) {
         const std::wstring expected = fit::ExpectedFamily(d.hwnd());
         if (face != expected)
             std::printf("%d/%d: the font got the face '%s', not '%s': measurements are not to be trusted\n", k.id,
-                        k.language, Narrow(face).c_str(), Narrow(expected).c_str());
+                        k.language, qzdlg::Narrow(face).c_str(), qzdlg::Narrow(expected).c_str());
         for (const fit::Control& c : d.controls())
             if (fit::Measure(c).HasText()) ++texts;
         for (const fit::Fault& f : fit::CheckLayout(d, shared)) {

@@ -7,7 +7,7 @@
 // Without a language, the template's first one. A pop-up dialog is shown as
 // the host shows it, with its caption and frame; a page is shown inside a
 // plain window of the dialog colour, as in a property sheet. Each capture is
-// written to OUTDIR/ID_LANGUAGE.bmp, and a line "ID LANGUAGE FACE CONTROLS"
+// written to OUTDIR/ID_LANGUAGE.bmp, and a line "ID LANGUAGE CONTROLS"
 // per template to standard output.
 #include <windows.h>
 #include <commctrl.h>
@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "DialogTemplate.h"
 #include "Module.h"
 
 namespace {
@@ -69,12 +70,6 @@ bool WriteBmp(const std::string& path, HDC source, const RECT& r) {
     return ok;
 }
 
-std::string Narrow(const wchar_t* s) {
-    std::string out;
-    for (; *s; ++s) out.push_back(*s > 32 && *s < 127 ? static_cast<char>(*s) : '_');
-    return out;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -114,10 +109,7 @@ int main(int argc, char** argv) {
             continue;
         }
         const void* data = LockResource(LoadResource(module, res));
-        const WORD* w = static_cast<const WORD*>(data);
-        const DWORD style = w[1] == 0xFFFF ? *reinterpret_cast<const DWORD*>(static_cast<const BYTE*>(data) + 12)
-                                           : *static_cast<const DWORD*>(data);
-        const bool child = (style & WS_CHILD) != 0;
+        const bool child = (qzdlg::Parse(data, SizeofResource(module, res)).style & WS_CHILD) != 0;
         HWND frame = nullptr;
         if (child)
             frame = CreateWindowExW(0, L"QzSheetFrame", L"", WS_POPUP | WS_VISIBLE, 20, 20, 1200, 1000, nullptr, nullptr,
@@ -150,11 +142,9 @@ int main(int argc, char** argv) {
             ++failures;
         }
         ReleaseDC(nullptr, screen);
-        LOGFONTW lf{};
-        GetObjectW(reinterpret_cast<HFONT>(SendMessageW(dlg, WM_GETFONT, 0, 0)), sizeof lf, &lf);
         int controls = 0;
         for (HWND c = GetWindow(dlg, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT)) ++controls;
-        std::printf("%d %d %s %d\n", id, language, Narrow(lf.lfFaceName).c_str(), controls);
+        std::printf("%d %d %d\n", id, language, controls);
         std::fflush(stdout);
         DestroyWindow(dlg);
         if (frame) DestroyWindow(frame);

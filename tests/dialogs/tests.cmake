@@ -56,7 +56,7 @@ add_dependencies(dialog_fit QZRC6399)
 # Not a test: captures chosen templates as Wine draws them on a display, for
 # contact_sheet.py (see its header; tools/contact-sheet.sh runs it).
 add_executable(dialog_shot ${CMAKE_CURRENT_LIST_DIR}/dialog_shot.cpp)
-target_link_libraries(dialog_shot PRIVATE qz_test_support comctl32)
+target_link_libraries(dialog_shot PRIVATE qz_dialog_fit)
 target_link_options(dialog_shot PRIVATE -static)
 set_target_properties(dialog_shot PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
 add_dependencies(dialog_shot QZRC6399)
